@@ -1,0 +1,57 @@
+# Shared build helpers: every target of the project goes through these so warnings stay uniform.
+
+function(zundrel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow=local
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+endfunction()
+
+# Adds every direct or nested module folder (one holding a CMakeLists.txt) under root, in sorted order.
+function(zundrel_add_subdirectories root)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${root})
+    return()
+  endif()
+  file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${root}/*CMakeLists.txt)
+  list(SORT lists)
+  foreach(file ${lists})
+    get_filename_component(dir ${file} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# zundrel_library(name [INTERFACE] SOURCES ... DEPS ...): a module library rooted at the repository top,
+# so includes read "engine/core/SceneObject.h".
+function(zundrel_library name)
+  cmake_parse_arguments(ARG "INTERFACE" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_INTERFACE)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_compile_features(${name} INTERFACE cxx_std_20)
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_compile_features(${name} PUBLIC cxx_std_20)
+    zundrel_warnings(${name})
+  endif()
+endfunction()
+
+# zundrel_test(name SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.
+function(zundrel_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  zundrel_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "ZUNDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# zundrel_bench(name SOURCES ... DEPS ...): one Google Benchmark executable.
+function(zundrel_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  zundrel_warnings(${name})
+endfunction()

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace Zundrel::Engine {
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+// Which per-frame callbacks a component type overrides; types that do not are left out of the
+// frame lists entirely, so thousands of passive components cost nothing per frame.
+enum ComponentCallbacks : uint8_t {
+    kCallbackUpdate = 1 << 0,
+    kCallbackLateUpdate = 1 << 1,
+    kCallbackFixedUpdate = 1 << 2,
+    kCallbackAll = kCallbackUpdate | kCallbackLateUpdate | kCallbackFixedUpdate,
+};
+
+// Behaviour attached to a scene object. The engine calls the lifecycle in this order:
+// Awake (once, when the object is first active), OnEnable, Start (once, before the first Update),
+// then FixedUpdate / Update / LateUpdate each frame while enabled and active, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    std::string_view name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, on an object active in the hierarchy, and awake.
+    bool isActiveAndEnabled() const { return enabledNow_; }
+    // True once Destroy was asked for, before the object is actually gone.
+    bool IsBeingDestroyed() const { return destroyRequested_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+    // The callbacks of T that need frame lists (see ComponentCallbacks).
+    template <class T>
+    static constexpr uint8_t CallbacksOf();
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* owner_ = nullptr;
+    uint8_t callbacks_ = kCallbackAll;
+    bool enabled_ = true;       // the component's own flag
+    bool awoken_ = false;       // Awake ran
+    bool started_ = false;      // Start ran
+    bool enabledNow_ = false;   // OnEnable ran and OnDisable did not since
+    bool startQueued_ = false;  // waiting in the world's start list
+    bool destroyRequested_ = false;
+    int32_t listIndex_[3] = {-1, -1, -1};  // slot in the world's update, late and fixed lists
+};
+
+template <class T>
+constexpr uint8_t Component::CallbacksOf() {
+    uint8_t mask = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+            mask |= kCallbackUpdate;
+        }
+    } else {
+        mask |= kCallbackUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+            mask |= kCallbackLateUpdate;
+        }
+    } else {
+        mask |= kCallbackLateUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+            mask |= kCallbackFixedUpdate;
+        }
+    } else {
+        mask |= kCallbackFixedUpdate;
+    }
+    return mask;
+}
+
+}  // namespace Zundrel::Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Math.h"
+
+namespace Zundrel::Engine {
+
+// The engine's shared random source. Seeded from the clock in the interactive runner and from a
+// fixed seed headless, so a headless run repeats exactly.
+class Random {
+public:
+    static void InitState(uint64_t seed) { Engine().seed(seed); }
+    // min <= result < max (min when the range is empty).
+    static int Range(int min, int max);
+    // min <= result <= max.
+    static float Range(float min, float max);
+    static float value() { return Range(0.0f, 1.0f); }
+    static Vector3 insideUnitSphere();
+    static std::mt19937_64& Engine();
+};
+
+}  // namespace Zundrel::Engine

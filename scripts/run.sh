@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game (headless until a window exists). Extra arguments go to the runner.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target zundrel
+if [ $# -eq 0 ]; then
+  set -- --headless --frames 600
+fi
+exec build/release/app/zundrel --data data "$@"
