@@ -51,9 +51,6 @@ void SceneObject::RunEnable(Component& c) {
         world_.QueueStart(c);
     }
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-    if (world_.onComponentEnabledChanged && c.enabledNow_) {
-        world_.onComponentEnabledChanged(c, true);
-    }
 }
 
 void SceneObject::RunDisable(Component& c) {
@@ -61,9 +58,6 @@ void SceneObject::RunDisable(Component& c) {
         return;
     }
     c.enabledNow_ = false;
-    if (world_.onComponentEnabledChanged) {
-        world_.onComponentEnabledChanged(c, false);
-    }
     world_.RemoveFromLists(c);
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }

@@ -97,10 +97,6 @@ public:
         return key < systems_.size() ? static_cast<T*>(systems_[key]) : nullptr;
     }
 
-    // Called for every component right after it is enabled or just before it is disabled, so
-    // engine systems (physics, audio) can track the components they serve without polling.
-    std::function<void(Component&, bool enabled)> onComponentEnabledChanged;
-
 private:
     friend class SceneObject;
     friend class Component;
