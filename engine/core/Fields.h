@@ -268,7 +268,8 @@ struct FieldCodec<std::vector<V>> {
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            FieldCodec<V>::Read(v[i], j[i], c.Nested("[" + std::to_string(i) + "]"));
+            FieldCodec<V>::Read(v[i], j[i],
+                                c.Nested(std::string(1, '[').append(std::to_string(i)).append("]")));
         }
     }
     static void Write(const std::vector<V>& v, Json& j, const WriteContext& c) {
