@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/async/AsyncOwner.h"
 #include "engine/core/Object.h"
 
 namespace Zundrel::Engine {
@@ -26,7 +27,8 @@ enum ComponentCallbacks : uint8_t {
 // Behaviour attached to a scene object. The engine calls the lifecycle in this order:
 // Awake (once, when the object is first active), OnEnable, Start (once, before the first Update),
 // then FixedUpdate / Update / LateUpdate each frame while enabled and active, OnDisable, OnDestroy.
-class Component : public Object {
+// Its member coroutines end (never resume) once it is destroyed: see AsyncOwner.
+class Component : public Object, public AsyncOwner {
 public:
     Component() = default;
     ~Component() override;
@@ -72,6 +74,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    void EndLifetime() { CancelLifetime(); }
 
     SceneObject* owner_ = nullptr;
     uint8_t callbacks_ = kCallbackAll;

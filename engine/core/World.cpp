@@ -241,6 +241,7 @@ void World::DestroyTree(SceneObject& root) {
             if (c->awoken_) {
                 Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             }
+            c->EndLifetime();
             if (c->startQueued_) {
                 std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
                              static_cast<Component*>(nullptr));
@@ -264,6 +265,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.awoken_) {
         Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
+    c.EndLifetime();
     if (c.startQueued_) {
         std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     }
