@@ -68,6 +68,9 @@ bool TaskScheduler::IsDue(WaitNode& node, const Now& now) {
         node.canceled = true;
         return true;
     }
+    if (node.kind == WaitNode::Kind::NextFrame) {
+        return true;
+    }
     switch (node.kind) {
         case WaitNode::Kind::NextFrame:
         case WaitNode::Kind::EndOfFrame:
