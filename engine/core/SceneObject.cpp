@@ -91,6 +91,7 @@ void SceneObject::RefreshActive(bool parentActive) {
 }
 
 void SceneObject::Reparent(Transform* newParent, bool worldPositionStays) {
+    ++Transform::changeStamp_;
     const Vector3 worldPosition = transform_.position();
     const Quaternion worldRotation = transform_.rotation();
     const Vector3 worldScale = transform_.lossyScale();

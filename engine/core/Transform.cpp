@@ -10,12 +10,15 @@ namespace Zundrel::Engine {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    ++changeStamp_;
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
+    ++changeStamp_;
 }
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
+    ++changeStamp_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -38,10 +41,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
+    ++changeStamp_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * q : q);
+    ++changeStamp_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -92,10 +97,13 @@ void Transform::Translate(const Vector3& delta, bool worldSpace) {
     SetPosition(position() + (worldSpace ? delta : rotation() * delta));
 }
 
+uint64_t Transform::changeStamp_ = 0;
+
 void Transform::DetachFromParent() {
     if (parent_ == nullptr) {
         return;
     }
+    ++changeStamp_;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;

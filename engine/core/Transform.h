@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
+    // Bumped by every change of any transform's pose or parent: systems that mirror poses (physics)
+    // can skip their sync when it has not moved since they last looked.
+    static uint64_t ChangeStamp() { return changeStamp_; }
+
 private:
     friend class SceneObject;
     friend class World;
@@ -79,6 +84,7 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = glm::identity<Quaternion>();
     Vector3 localScale_{1.0f};
+    static uint64_t changeStamp_;
 };
 
 }  // namespace Zundrel::Engine

@@ -259,6 +259,32 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPose) {
               world.activeScene().roots().end());
 }
 
+TEST_F(LifecycleTest, TransformChangeStampMovesOnEveryPoseChange) {
+    SceneObject& a = world.CreateObject("a");
+    SceneObject& b = world.CreateObject("b");
+    uint64_t stamp = Transform::ChangeStamp();
+    const std::function<void()> changes[] = {
+        [&] {
+            a.transform().SetLocalPosition({1, 0, 0});
+        },
+        [&] {
+            a.transform().SetRotation(Math::Euler({0, 10, 0}));
+        },
+        [&] {
+            a.transform().SetLocalScale({2, 2, 2});
+        },
+        [&] { b.transform().SetParent(&a.transform(), false); },
+        [&] { b.transform().SetParent(nullptr); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_GT(Transform::ChangeStamp(), stamp);
+        stamp = Transform::ChangeStamp();
+    }
+    (void)a.transform().position();
+    EXPECT_EQ(Transform::ChangeStamp(), stamp) << "reads do not count";
+}
+
 TEST_F(LifecycleTest, PassiveComponentsStayOutOfFrameLists) {
     static_assert(Component::CallbacksOf<Passive>() == 0);
     static_assert(Component::CallbacksOf<Probe>() == kCallbackAll);
