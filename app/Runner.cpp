@@ -1,0 +1,204 @@
+#include "app/Runner.h"
+
+#include <memory>
+
+#include "app/RunnerComponents.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/di/Contexts.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/SchedulerPhases.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/AssetDatabase.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/trace/Trace.h"
+
+namespace Zundrel::App {
+
+using namespace Engine;
+
+namespace {
+
+// The trace file and the log lines that feed it, for the length of a run.
+class TraceSession {
+public:
+    explicit TraceSession(const std::string& path) : writer_(path) {
+        if (writer_.IsOpen()) {
+            Trace::AddSink(&writer_);
+            Log::AddSink(&logSink_);
+        }
+    }
+    ~TraceSession() {
+        Log::RemoveSink(&logSink_);
+        Trace::RemoveSink(&writer_);
+    }
+    TraceSession(const TraceSession&) = delete;
+    TraceSession& operator=(const TraceSession&) = delete;
+    bool IsOpen() const { return writer_.IsOpen(); }
+
+private:
+    TraceFileWriter writer_;
+    TraceLogSink logSink_;
+};
+
+// The trace reads frame and game time from the run's clock while the run lasts.
+class TraceClock {
+public:
+    explicit TraceClock(const Clock& clock) { Trace::SetClock(&clock); }
+    ~TraceClock() { Trace::SetClock(nullptr); }
+    TraceClock(const TraceClock&) = delete;
+    TraceClock& operator=(const TraceClock&) = delete;
+};
+
+// Every object goes while the services it may call in OnDestroy still exist.
+void UnloadEverything(World& world) {
+    std::vector<Scene*> scenes;
+    for (const auto& s : world.scenes()) {
+        if (s.get() != &world.persistentScene()) {
+            scenes.push_back(s.get());
+        }
+    }
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+        world.UnloadScene(**it);
+    }
+    const std::vector<SceneObject*> kept = world.persistentScene().roots();
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        world.DestroyImmediate(**it);
+    }
+}
+
+int RunGame(const RunnerOptions& options, std::ostream& err) {
+    Random::InitState(options.seed);
+    TypeRegistry& types = TypeRegistry::Default();
+    // Every module with components registers here; the game's areas join as they are built.
+    RegisterDiTypes(types);
+    RegisterInputTypes(types);
+    RegisterRunnerTypes(types);
+
+    World world;
+    TraceClock traceClock(world.clock);
+    TaskScheduler scheduler(world.clock);
+    FrameLoop loop(world);
+    SchedulerPhases schedulerPhases(scheduler, loop);
+    std::unique_ptr<InputSystem> input;
+    try {
+        input = options.inputScript.empty() ? std::make_unique<InputSystem>(world)
+                                            : InputSystem::InstallFromFile(world, loop, options.inputScript);
+    } catch (const InputScriptError& e) {
+        err << "zundrel: " << e.what() << "\n";
+        return 1;
+    }
+    if (options.inputScript.empty()) {
+        input->Install(loop);
+    }
+    Application app;
+    world.Set<Application>(&app);
+    AssetDatabase assets(options.dataFolder, types);
+    world.Set<AssetDatabase>(&assets);
+
+    std::vector<std::string> buildList;
+    try {
+        buildList = SceneManager::ReadBuildList(assets);
+    } catch (const LoadError& e) {
+        err << "zundrel: " << e.what() << "\n";
+        return 1;
+    }
+    SceneManager scenes(world, assets, buildList);
+    scenes.Install(loop);
+    InjectionRoot injection(world);
+    injection.Attach(scenes);
+
+    std::string failure;
+    scenes.operationFailed.Add([&](const SceneOperation& op) {
+        if (failure.empty()) {
+            failure = op.error();
+        }
+    });
+    Trace::Record("run", "start",
+                  {{"seed", options.seed},
+                   {"step", options.step},
+                   {"frames", options.frames ? Json(*options.frames) : Json(nullptr)}});
+    try {
+        scenes.LoadSceneNow(0);
+    } catch (const LoadError& e) {
+        failure = e.what();
+        Trace::Record("scene", SceneNameFromPath(buildList.front()),
+                      {{"action", "load failed"}, {"error", failure}});
+    }
+    int64_t frame = 0;
+    while (failure.empty() && !app.quitRequested() && (!options.frames || frame < *options.frames)) {
+        loop.Step(options.step);
+        ++frame;
+    }
+    int exitCode = 0;
+    if (!failure.empty()) {
+        err << "zundrel: " << failure << "\n";
+        exitCode = 1;
+    } else if (app.quitRequested()) {
+        exitCode = app.exitCode();
+    }
+    Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});
+
+    UnloadEverything(world);
+    injection.Detach();
+    scenes.Uninstall(loop);
+    loop.Remove(*input);
+    return exitCode;
+}
+
+}  // namespace
+
+int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << HelpText();
+        return 0;
+    }
+    if (!options.headless) {
+        err << "zundrel: the interactive window does not exist yet; running headless\n";
+    }
+    std::unique_ptr<TraceSession> trace;
+    if (!options.tracePath.empty()) {
+        trace = std::make_unique<TraceSession>(options.tracePath);
+        if (!trace->IsOpen()) {
+            err << "zundrel: cannot write the trace file '" << options.tracePath << "'\n";
+            return 2;
+        }
+    }
+    // Preferences and saves go where --user-data says for this run only.
+    struct UserData {
+        explicit UserData(const std::string& path) : set(!path.empty()) {
+            if (set) {
+                DataDirectory::SetOverride(path);
+            }
+        }
+        ~UserData() {
+            if (set) {
+                DataDirectory::SetOverride({});
+            }
+        }
+        bool set;
+    } userData(options.userData);
+    return RunGame(options, err);
+}
+
+int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const Result<RunnerOptions> options = ParseOptions(arguments);
+    if (!options.Ok()) {
+        err << "zundrel: " << options.Error() << "\n";
+        return 2;
+    }
+    try {
+        return Run(options.Value(), out, err);
+    } catch (const std::exception& e) {
+        // Whatever escaped is reported like a load error rather than ending in a crash.
+        err << "zundrel: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace Zundrel::App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/RunnerOptions.h"
+
+namespace Zundrel::App {
+
+// Boots the launcher scene of the options' data folder and runs frames until the frame count is
+// reached or the game quits. Errors go to `err`, help to `out`. Returns the exit status: the game's
+// quit code, 1 when a scene, asset or input script cannot be loaded, 2 for options it cannot honour.
+int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+
+// Parses the arguments after the program name, then runs.
+int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace Zundrel::App

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zundrel::Bench {
+
+// Heap allocations made through global operator new since the program started.
+std::int64_t AnimationHeapAllocations();
+
+}  // namespace Zundrel::Bench

@@ -1,0 +1,25 @@
+#include "engine/scene/Application.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+namespace Zundrel::Engine {
+
+void Application::Quit(int exitCode) {
+    // The first request decides the exit code.
+    if (quitRequested_) {
+        return;
+    }
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+}
+
+void Application::Quit(World& world, int exitCode) {
+    if (Application* app = world.Get<Application>()) {
+        app->Quit(exitCode);
+        return;
+    }
+    Log::Warning("quit asked for, but nothing runs the application");
+}
+
+}  // namespace Zundrel::Engine

@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "app/RunnerOptions.h"
+
+namespace Zundrel::App {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using Json = nlohmann::ordered_json;
+
+// A data folder of its own, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device random;
+        path_ = fs::temp_directory_path() / ("zundrel-runner-" + std::to_string(random()));
+        fs::create_directories(path_ / "scenes");
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name) << text;
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct RunOutput {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+RunOutput RunWith(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = Main(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<Json> ReadTrace(const fs::path& path) {
+    std::vector<Json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(Json::parse(line));
+    }
+    return lines;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
+    TempFolder temp;
+    const fs::path trace = temp.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "12", "--trace", trace.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = ReadTrace(trace);
+    std::vector<std::string> loaded;
+    for (const Json& line : lines) {
+        ASSERT_TRUE(line.contains("frame") && line.contains("time") && line.contains("kind") &&
+                    line.contains("name") && line.contains("values"));
+        if (line["kind"] == "scene" && line["values"]["action"] == "loaded") {
+            loaded.push_back(line["name"].get<std::string>() + "@" + line["values"]["buildIndex"].dump());
+        }
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher@0", "Menu@1", "Game@2"}));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["kind"], "run");
+    EXPECT_EQ(lines.back()["name"], "end");
+    EXPECT_EQ(lines.back()["values"]["frames"], 12);
+    EXPECT_EQ(lines.back()["frame"], 12);
+}
+
+TEST(RunnerTest, TheSameRunWritesTheSameTrace) {
+    TempFolder temp;
+    const fs::path first = temp.path() / "first.jsonl";
+    const fs::path second = temp.path() / "second.jsonl";
+    ASSERT_EQ(RunWith({"--headless", "--frames", "8", "--seed", "7", "--trace", first.string()}).exitCode, 0);
+    ASSERT_EQ(RunWith({"--headless", "--frames", "8", "--seed", "7", "--trace", second.string()}).exitCode,
+              0);
+    EXPECT_EQ(ReadText(first), ReadText(second));
+    EXPECT_FALSE(ReadText(first).empty());
+}
+
+TEST(RunnerTest, TheGameCanQuitWithItsOwnCode) {
+    TempFolder data;
+    data.Write("build.json", R"(["scenes/Only.scene.json"])");
+    data.Write("scenes/Only.scene.json",
+               R"({ "objects": [ { "id": 1, "name": "Stop", "components": [
+                    { "type": "QuitAfterFrames", "fields": { "frames": 3, "exitCode": 7 } } ] } ] })");
+    const fs::path trace = data.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--data", data.path().string(), "--trace", trace.string()});
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    const std::vector<Json> lines = ReadTrace(trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["values"]["frames"], 3) << "without --frames the run lasts until the quit";
+}
+
+struct BadData {
+    const char* label;
+    const char* build;
+    const char* launcher;
+    const char* error;
+};
+
+class RunnerDataErrorTest : public ::testing::TestWithParam<BadData> {};
+
+TEST_P(RunnerDataErrorTest, PrintsTheLoadErrorAndExitsWithOne) {
+    const BadData& c = GetParam();
+    TempFolder data;
+    if (c.build != nullptr) {
+        data.Write("build.json", c.build);
+    }
+    data.Write("scenes/Launcher.scene.json", c.launcher);
+    data.Write("scenes/Next.scene.json",
+               R"({ "objects": [ { "id": 1, "name": "Wreck", "components": [ { "type": "Nope" } ] } ] })");
+    const fs::path trace = data.path() / "trace.jsonl";
+    const RunOutput run =
+        RunWith({"--headless", "--frames", "10", "--data", data.path().string(), "--trace", trace.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadData, RunnerDataErrorTest,
+    ::testing::Values(
+        BadData{"no_build_list", nullptr, "{}", "build.json: cannot open the file"},
+        BadData{"build_list_not_a_list", R"({"scenes": []})", "{}",
+                "build.json: expected a list of scene paths"},
+        BadData{"launcher_missing", R"(["scenes/Gone.scene.json"])", "{}",
+                "scenes/Gone.scene.json: cannot open"},
+        BadData{
+            "unknown_component", R"(["scenes/Launcher.scene.json"])",
+            R"({ "objects": [ { "id": 1, "name": "Boot", "components": [ { "type": "Teleporter" } ] } ] })",
+            "scenes/Launcher.scene.json: object 'Boot': field 'components[0].type': unknown component type"},
+        BadData{"wrong_field", R"(["scenes/Launcher.scene.json"])",
+                R"({ "objects": [ { "id": 1, "name": "Boot", "components": [
+                     { "type": "QuitAfterFrames", "fields": { "frames": "many" } } ] } ] })",
+                "scenes/Launcher.scene.json: object 'Boot': field 'QuitAfterFrames.frames': expected a whole "
+                "number"},
+        BadData{"later_scene_broken", R"(["scenes/Launcher.scene.json", "scenes/Next.scene.json"])",
+                R"({ "objects": [ { "id": 1, "name": "Boot", "components": [
+                     { "type": "LoadSceneAfterFrames", "fields": { "frames": 1, "scene": "Next" } } ] } ] })",
+                "scenes/Next.scene.json: object 'Wreck': field 'components[0].type'"}),
+    [](const ::testing::TestParamInfo<BadData>& p) { return std::string(p.param.label); });
+
+TEST(RunnerTest, ParsesItsOptions) {
+    const auto parsed = ParseOptions({"--headless", "--step", "0.02", "--frames", "30", "--seed", "99",
+                                      "--trace", "t.jsonl", "--data", "/d", "--user-data", "/u"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    const RunnerOptions& o = parsed.Value();
+    EXPECT_TRUE(o.headless);
+    EXPECT_FLOAT_EQ(o.step, 0.02f);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.seed, 99u);
+    EXPECT_EQ(o.tracePath, "t.jsonl");
+    EXPECT_EQ(o.dataFolder, "/d");
+    EXPECT_EQ(o.userData, "/u");
+
+    const auto defaults = ParseOptions({});
+    ASSERT_TRUE(defaults.Ok());
+    EXPECT_FLOAT_EQ(defaults.Value().step, 1.0f / 60.0f);
+    EXPECT_FALSE(defaults.Value().frames.has_value());
+    EXPECT_TRUE(fs::exists(defaults.Value().dataFolder / "build.json")) << "the project's data folder";
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "-3"}, "--frames expects a whole number"},
+        {{"--frames", "12x"}, "--frames expects a whole number"},
+        {{"--step", "0"}, "--step expects seconds above 0"},
+        {{"--step", "nan"}, "--step expects seconds above 0"},
+        {{"--seed", "-1"}, "--seed expects a whole number"},
+        {{"--trace", ""}, "--trace needs a value"},
+    };
+    for (const auto& [arguments, error] : bad) {
+        const auto result = ParseOptions(arguments);
+        ASSERT_FALSE(result.Ok()) << arguments.front();
+        EXPECT_THAT(result.Error(), HasSubstr(error));
+    }
+}
+
+TEST(RunnerTest, ReplaysAnInputScriptAndRefusesABadOne) {
+    TempFolder temp;
+    temp.Write("good.input", "# jump twice\nframe 2 key down Space\nframe 3 key up Space\n");
+    temp.Write("bad.input", "frame 2 key down Space\nframe 3 key sideways Space\n");
+    const RunOutput good =
+        RunWith({"--headless", "--frames", "4", "--input", (temp.path() / "good.input").string()});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    const RunOutput bad =
+        RunWith({"--headless", "--frames", "4", "--input", (temp.path() / "bad.input").string()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_THAT(bad.err, HasSubstr("bad.input:2: expected 'down' or 'up'")) << "the file and the line";
+    const RunOutput missing =
+        RunWith({"--headless", "--frames", "1", "--input", (temp.path() / "none.input").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+}
+
+TEST(RunnerTest, SaysWhatItCannotDoYet) {
+    const RunOutput help = RunWith({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option :
+         {"--data", "--headless", "--step", "--frames", "--seed", "--trace", "--user-data", "--input"}) {
+        EXPECT_THAT(help.out, HasSubstr(option));
+    }
+    const RunOutput windowed = RunWith({"--frames", "1"});
+    EXPECT_EQ(windowed.exitCode, 0);
+    EXPECT_THAT(windowed.err, HasSubstr("the interactive window does not exist yet; running headless"));
+    const RunOutput bad = RunWith({"--frames", "x"});
+    EXPECT_EQ(bad.exitCode, 2);
+    const RunOutput trace = RunWith({"--headless", "--frames", "1", "--trace", "/nonexistent-dir/t.jsonl"});
+    EXPECT_EQ(trace.exitCode, 2);
+    EXPECT_THAT(trace.err, HasSubstr("cannot write the trace file"));
+}
+
+int RunExecutable(const std::string& arguments) {
+    const int status =
+        std::system((std::string(ZUNDREL_EXECUTABLE) + " " + arguments + " 2>/dev/null").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
+    TempFolder temp;
+    const fs::path trace = temp.path() / "trace.jsonl";
+    EXPECT_EQ(RunExecutable("--headless --frames 5 --trace " + trace.string()), 0);
+    EXPECT_FALSE(ReadTrace(trace).empty());
+    EXPECT_EQ(RunExecutable("--bogus"), 2);
+    EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string()), 1)
+        << "no build list there";
+}
+
+}  // namespace
+}  // namespace Zundrel::App
