@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -186,6 +188,15 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
         if (!j.is_number_integer()) {
             c.Fail("expected a whole number");
         }
+        // A value that does not fit is refused rather than wrapped.
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<V>::max())
+                              : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<V>::min()) &&
+                                    (std::is_unsigned_v<V> ||
+                                     j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<V>::max()));
+        if (!fits) {
+            c.Fail("number out of range");
+        }
         v = j.get<V>();
     }
     static void Write(const V& v, Json& j, const WriteContext&) { j = v; }
@@ -197,7 +208,15 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
         if (!j.is_number()) {
             c.Fail("expected a number");
         }
-        v = j.get<V>();
+        const double d = j.get<double>();
+        // Anything that rounds to the largest value still fits; beyond that it would be infinite.
+        const double max = static_cast<double>(std::numeric_limits<V>::max());
+        const double halfStep =
+            (max - static_cast<double>(std::nextafter(std::numeric_limits<V>::max(), V{0}))) / 2.0;
+        if (!std::isfinite(d) || std::abs(d) >= max + halfStep) {
+            c.Fail("number out of range");
+        }
+        v = static_cast<V>(d);
     }
     static void Write(const V& v, Json& j, const WriteContext&) { j = v; }
 };
@@ -266,10 +285,17 @@ struct FieldCodec<std::vector<V>> {
             c.Fail("expected a list");
         }
         v.clear();
+        // Sized first and read in place: deferred references keep pointing at their element.
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            FieldCodec<V>::Read(v[i], j[i],
-                                c.Nested(std::string(1, '[').append(std::to_string(i)).append("]")));
+            const ReadContext element = c.Nested(std::string(1, '[').append(std::to_string(i)).append("]"));
+            if constexpr (std::is_same_v<V, bool>) {
+                bool value = false;  // std::vector<bool> has no element references
+                FieldCodec<bool>::Read(value, j[i], element);
+                v[i] = value;
+            } else {
+                FieldCodec<V>::Read(v[i], j[i], element);
+            }
         }
     }
     static void Write(const std::vector<V>& v, Json& j, const WriteContext& c) {

@@ -84,6 +84,13 @@ void World::UnloadScene(Scene& scene) {
     }
 }
 
+Scene& World::activeScene() {
+    if (activeScene_ == nullptr) {
+        CreateScene("Untitled");
+    }
+    return *activeScene_;
+}
+
 Scene* World::FindScene(std::string_view name) const {
     for (const auto& s : scenes_) {
         if (s->name == name && s.get() != persistentScene_) {
@@ -132,10 +139,7 @@ SceneObject& World::NewObject(std::string name, SceneObject* parent, Scene& scen
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent, Scene* scene) {
     if (scene == nullptr) {
-        if (activeScene_ == nullptr) {
-            CreateScene("Untitled");
-        }
-        scene = activeScene_;
+        scene = &activeScene();
     }
     return NewObject(std::move(name), parent, *scene, true);
 }

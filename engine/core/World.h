@@ -29,7 +29,10 @@ public:
     Scene& CreateScene(std::string name, int buildIndex = -1, std::string path = {});
     // Destroys the scene's objects at once (OnDisable, OnDestroy) and forgets the scene.
     void UnloadScene(Scene& scene);
-    Scene& activeScene() const { return *activeScene_; }
+    // The scene new objects go to; an empty "Untitled" one is made when no other scene is loaded.
+    Scene& activeScene();
+    // Null when only the persistent scene exists.
+    Scene* TryActiveScene() const { return activeScene_; }
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     // The scene that keeps objects across loads.
     Scene& persistentScene() const { return *persistentScene_; }
