@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -163,12 +163,12 @@ void RunFrames(benchmark::State& state, bool byId) {
         scene.loop.Step(1.0f / 60.0f);
     }
     const int64_t heardBefore = scene.EventsHeard();
-    const int64_t before = Bench::AnimationHeapAllocations();
+    const int64_t before = Bench::HeapAllocationCount();
     for (auto _ : state) {
         scene.Drive(byId);
         scene.loop.Step(1.0f / 60.0f);
     }
-    const int64_t allocations = Bench::AnimationHeapAllocations() - before;
+    const int64_t allocations = Bench::HeapAllocationCount() - before;
     state.counters["events/frame"] = benchmark::Counter(
         static_cast<double>(scene.EventsHeard() - heardBefore) / static_cast<double>(state.iterations()));
     state.counters["allocs/frame"] =
@@ -215,13 +215,12 @@ void BM_DirectorFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) {
         loop.Step(1.0f / 60.0f);
     }
-    const int64_t before = Bench::AnimationHeapAllocations();
+    const int64_t before = Bench::HeapAllocationCount();
     for (auto _ : state) {
         loop.Step(1.0f / 60.0f);
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(Bench::AnimationHeapAllocations() - before) /
-                           static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::HeapAllocationCount() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(shown);
 }
 BENCHMARK(BM_DirectorFrame);

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/async/Async.h"
 #include "engine/events/Event.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HeapCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
@@ -124,14 +124,14 @@ void BM_SteadyFrame200Sounds(benchmark::State& state) {
         scene.loop.Step(kFrame);
     }
     const int64_t eventsBefore = scene.soundEvents;
-    const int64_t allocationsBefore = Bench::HeapAllocations();
+    const int64_t allocationsBefore = Bench::HeapAllocationCount();
     for (auto _ : state) {
         refill();
         scene.loop.Step(kFrame);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / frames);
+        benchmark::Counter(static_cast<double>(Bench::HeapAllocationCount() - allocationsBefore) / frames);
     state.counters["sound_events_per_frame"] =
         benchmark::Counter(static_cast<double>(scene.soundEvents - eventsBefore) / frames);
     state.counters["live_sounds"] = benchmark::Counter(static_cast<double>(scene.manager.liveSoundCount()));
@@ -145,12 +145,12 @@ void BM_Frame200LongSounds(benchmark::State& state) {
         scene.Start(i);
     }
     scene.loop.Step(kFrame);
-    const int64_t allocationsBefore = Bench::HeapAllocations();
+    const int64_t allocationsBefore = Bench::HeapAllocationCount();
     for (auto _ : state) {
         scene.loop.Step(kFrame);
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(Bench::HeapAllocations() - allocationsBefore) /
+        benchmark::Counter(static_cast<double>(Bench::HeapAllocationCount() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Frame200LongSounds)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -15,27 +16,6 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-
-// Every heap allocation of the program is counted, so a benchmark can report those of a frame.
-// GCC sees operator new's malloc meet free through the inlined replacements and warns wrongly.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace Zundrel::Engine {
 namespace {
@@ -170,14 +150,14 @@ void BM_SteadyStateAllocations(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         loop.Step(1.0f / 60.0f);
     }
-    const size_t before = allocations;
+    const int64_t before = Bench::HeapAllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         loop.Step(1.0f / 60.0f);
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(frames));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(Bench::HeapAllocationCount() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_SteadyStateAllocations);
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/CharacterController.h"

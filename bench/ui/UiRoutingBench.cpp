@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,27 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-
-// Counts heap allocations so the benchmark can report them per routed event. GCC sees the replaced
-// operator delete's free() inlined next to library code and wrongly calls it mismatched.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace Zundrel::Engine {
 namespace {
@@ -101,14 +81,14 @@ struct Screenful {
 void Route(benchmark::State& state, bool newFrameEachTime) {
     Screenful ui;
     ui.TenEvents();  // warm the pointer slots and scratch lists
-    const long long before = allocations.load();
+    const long long before = Bench::HeapAllocationCount();
     for (auto _ : state) {
         if (newFrameEachTime) {
             ++ui.world.clock.frameCount;  // hit rectangles are recomputed once per frame
         }
         ui.TenEvents();
     }
-    const long long allocated = allocations.load() - before;
+    const long long allocated = Bench::HeapAllocationCount() - before;
     const double events = 10.0 * static_cast<double>(state.iterations());
     state.counters["elements"] = ui.elements;
     state.counters["allocs_per_event"] = static_cast<double>(allocated) / events;
