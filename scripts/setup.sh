@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libcereal-dev libssl-dev
   libbullet-dev librecast-dev
+  libcurl4-openssl-dev libstb-dev
 )
 
 missing=()

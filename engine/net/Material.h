@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Fields.h"
+#include "engine/net/Texture2D.h"
+
+namespace Zundrel::Engine {
+
+// What a renderer draws a surface with: a shader by name and its main texture. Materials are shared by
+// every renderer that names them, so changing the main texture at run time changes all of them, as the
+// game's texture swaps expect; the asset itself stays shared and read-only otherwise.
+class Material : public Asset {
+public:
+    std::string name;
+    std::string shader;  // the shader's name; empty: the material has none
+
+    const std::shared_ptr<const Texture2D>& mainTexture() const {
+        return runtimeTextureSet_ ? runtimeTexture_ : mainTexture_;
+    }
+    // Replaces the main texture for the rest of the run (null: no texture).
+    void SetMainTexture(std::shared_ptr<const Texture2D> texture) const {
+        runtimeTexture_ = std::move(texture);
+        runtimeTextureSet_ = true;
+    }
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("name", &Material::name);
+        f.Field("shader", &Material::shader);
+        f.Field("mainTexture", &Material::mainTexture_);
+    }
+
+private:
+    AssetRef<Texture2D> mainTexture_;                          // as the data file names it
+    mutable std::shared_ptr<const Texture2D> runtimeTexture_;  // set while the game runs
+    mutable bool runtimeTextureSet_ = false;
+};
+
+}  // namespace Zundrel::Engine

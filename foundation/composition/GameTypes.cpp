@@ -1,0 +1,44 @@
+#include "foundation/composition/GameTypes.h"
+
+#include "engine/di/Container.h"
+#include "foundation/checkable_events/CheckableEventsTypes.h"
+#include "foundation/composition/GameModule.h"
+#include "foundation/composition/UIModule.h"
+#include "foundation/composition/standins/AdsStandIn.h"
+#include "foundation/composition/standins/AnalyticsStandIn.h"
+#include "foundation/composition/standins/GameStandIn.h"
+#include "foundation/localization/LocalizationTypes.h"
+#include "foundation/notifications/NotificationTypes.h"
+#include "foundation/persistence/PersistenceTypes.h"
+#include "foundation/settings/SettingsTypes.h"
+#include "foundation/splash/VideoSplashScreen.h"
+#include "foundation/time/TimeTypes.h"
+#include "foundation/utils/UtilsTypes.h"
+#include "game/flow/economy/EconomyTypes.h"
+#include "game/flow/launcher/GameLauncher.h"
+#include "ui/framework/UiFrameworkTypes.h"
+
+namespace Zundrel::Composition {
+
+void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    registry.RegisterComponent<Vorn::Code::Modules::GameModule>("GameModule");
+    registry.RegisterComponent<Vorn::Code::Modules::VornUIModule>("VornUIModule");
+    registry.RegisterComponent<Qennet::Config::UIModule>("UIModule");
+    registry.RegisterComponent<AnalyticsStandIn>("AnalyticsStandIn");
+    registry.RegisterComponent<AdsStandIn>("AdsStandIn");
+    registry.RegisterComponent<GameStandIn>("GameStandIn");
+
+    Utils::RegisterFoundationTimeTypes(registry);
+    CheckableEvents::RegisterFoundationCheckableEventsTypes(registry);
+    Game::Environment::RegisterFoundationSplashTypes(registry);
+    Data::Persistence::RegisterFoundationPersistenceTypes(registry);
+    Game::Notifications::RegisterFoundationNotificationsTypes(registry);
+    Data::RegisterFoundationSettingsTypes(registry);
+    Game::Localization::RegisterFoundationLocalizationTypes(registry);
+    Utils::RegisterFoundationUtilsTypes(registry);
+    Views::RegisterUiFrameworkTypes(registry);
+    Data::Economy::RegisterGameFlowEconomyTypes(registry);
+    Game::RegisterGameFlowLauncherTypes(registry);
+}
+
+}  // namespace Zundrel::Composition

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+
+namespace Zundrel::Composition {
+
+// Registers, for scene files, every component and asset type of the game's areas that exist, with the
+// composition root's installers and stand-ins. The runner calls it next to the engine modules' own.
+void RegisterGameTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Zundrel::Composition

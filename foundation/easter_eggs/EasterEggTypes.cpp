@@ -1,0 +1,27 @@
+#include "foundation/easter_eggs/EasterEggTypes.h"
+
+#include "engine/di/Container.h"
+#include "foundation/easter_eggs/EasterEggsManager.h"
+#include "foundation/easter_eggs/ShowPopUpOnEasterEggIntroduceName.h"
+#include "foundation/easter_eggs/UpdateTextOnActivateEasterEgg.h"
+#include "foundation/easter_eggs/UpdateTexturesOnActivateEasterEgg.h"
+#include "foundation/easter_eggs/YoutubersParseableSC.h"
+
+namespace Zundrel::Game::EasterEggs {
+
+void RegisterFoundationEasterEggTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterInjectableComponent<EasterEggsManager>(registry, "EasterEggsManager");
+    Engine::RegisterInjectableComponent<VornEasterEggsManager>(registry, "VornEasterEggsManager");
+    Engine::RegisterInjectableComponent<ShowPopUpOnEasterEggIntroduceName>(
+        registry, "ShowPopUpOnEasterEggIntroduceName");
+    Engine::RegisterInjectableComponent<UpdateTextOnActivateEasterEgg>(registry,
+                                                                       "UpdateTextOnActivateEasterEgg");
+    registry.RegisterComponent<UpdateTexturesOnActivateEasterEgg>("UpdateTexturesOnActivateEasterEgg");
+    registry.RegisterComponent<UpdateTexturesOnActivateEasterEggBrolle>(
+        "UpdateTexturesOnActivateEasterEggBrolle");
+    registry.RegisterComponent<UpdateTexturesOnActivateEasterEggTolvar>(
+        "UpdateTexturesOnActivateEasterEggTolvar");
+    registry.RegisterAsset<YoutubersParseableSC>("YoutubersParseableSC");
+}
+
+}  // namespace Zundrel::Game::EasterEggs

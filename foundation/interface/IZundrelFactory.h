@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Zundrel::Engine {
+class SceneObject;
+class Template;
+}  // namespace Zundrel::Engine
+
+namespace Zundrel::Utils {
+
+// Run-time spawning of injected objects: every component of the copy gets its injections before it awakes.
+class IZundrelFactory {
+public:
+    virtual ~IZundrelFactory() = default;
+    // A copy of the template at the root of the active scene. Throws LoadError or InjectionError.
+    virtual Engine::SceneObject& InstantiateTemplate(const Engine::Template& source) = 0;
+};
+
+}  // namespace Zundrel::Utils

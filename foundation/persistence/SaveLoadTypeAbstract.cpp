@@ -1,0 +1,54 @@
+#include "foundation/persistence/SaveLoadTypeAbstract.h"
+
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace Zundrel::Data::Persistence {
+
+namespace fs = std::filesystem;
+
+std::string AsideName(std::string_view base, const std::function<bool(const std::string&)>& taken) {
+    std::string candidate = std::string(base) + ".bad";
+    for (int n = 2; taken(candidate); ++n) {
+        candidate = std::string(base) + ".bad-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+Engine::Status SaveLoadTypeAbstract::SaveFailed(std::string message) {
+    Engine::Log::Error(message);
+    onSaveDataFailed_.Invoke();
+    return Engine::Failure{std::move(message)};
+}
+
+LoadStatus SaveLoadTypeAbstract::SetAsideFile(const fs::path& file, const std::string& reason) {
+    const fs::path aside = AsideName(file.string(), [](const std::string& candidate) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(candidate, error));
+    });
+    std::error_code error;
+    fs::rename(file, aside, error);
+    onLoadDataFailed_.Invoke();
+    if (error) {
+        Engine::Log::Error("save file '" + file.string() + "' cannot be read (" + reason +
+                           ") and cannot be moved to '" + aside.string() + "' (" + error.message() +
+                           "); starting empty and not saving over it");
+        return LoadStatus::Blocked;
+    }
+    Engine::Log::Error("save file '" + file.string() + "' cannot be read (" + reason + "); moved it to '" +
+                       aside.string() + "' and starting empty");
+    return LoadStatus::SetAside;
+}
+
+LoadStatus SaveLoadTypeAbstract::Missing() {
+    onLoadDataFailed_.Invoke();
+    return LoadStatus::Missing;
+}
+
+LoadStatus SaveLoadTypeAbstract::Loaded() {
+    onLoadDataCompleted_.Invoke();
+    return LoadStatus::Loaded;
+}
+
+}  // namespace Zundrel::Data::Persistence

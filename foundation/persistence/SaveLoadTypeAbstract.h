@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "foundation/interface/ISaveLoadDataService.h"
+
+namespace Zundrel::Data::Persistence {
+
+// A save back end chosen in the editor for a DataManager. Loading never throws and never destroys data:
+// what cannot be read is moved aside before anything could be saved over it.
+class SaveLoadTypeAbstract : public Engine::Component, public ISaveLoadDataService {
+public:
+    Engine::Event<>& OnSaveDataCompleted() override { return onSaveDataCompleted_; }
+    Engine::Event<>& OnLoadDataCompleted() override { return onLoadDataCompleted_; }
+    Engine::Event<>& OnSaveDataFailed() override { return onSaveDataFailed_; }
+    Engine::Event<>& OnLoadDataFailed() override { return onLoadDataFailed_; }
+
+protected:
+    // Logs the failure, raises OnSaveDataFailed and returns it.
+    Engine::Status SaveFailed(std::string message);
+    // Moves an unreadable file to "<file>.bad" (".bad-2", ... when taken), logs why, raises OnLoadDataFailed.
+    // Blocked when the file cannot be moved.
+    LoadStatus SetAsideFile(const std::filesystem::path& file, const std::string& reason);
+    // Raises OnLoadDataFailed for a name with nothing stored.
+    LoadStatus Missing();
+    LoadStatus Loaded();
+
+private:
+    Engine::Event<> onSaveDataCompleted_;
+    Engine::Event<> onLoadDataCompleted_;
+    Engine::Event<> onSaveDataFailed_;
+    Engine::Event<> onLoadDataFailed_;
+};
+
+// The name free for a copy set aside: base + ".bad", else base + ".bad-<n>" for the first n from 2 that is
+// not taken.
+std::string AsideName(std::string_view base, const std::function<bool(const std::string&)>& taken);
+
+}  // namespace Zundrel::Data::Persistence

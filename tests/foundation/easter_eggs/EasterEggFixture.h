@@ -1,0 +1,149 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/SchedulerPhases.h"
+#include "foundation/checkable_events/CheckableEventsProvider.h"
+#include "foundation/easter_eggs/EasterEggsManager.h"
+#include "foundation/interface/ICancellationTokenProvider.h"
+#include "foundation/interface/ILocalizationService.h"
+#include "foundation/settings/Settings.h"
+#include "ui/framework/interface/ICanvasRoot.h"
+#include "ui/framework/interface/IPopupAcceptMessageView.h"
+#include "ui/framework/interface/View.h"
+
+namespace Zundrel::Game::EasterEggs::Testing {
+
+class FakeLocalization final : public Localization::ILocalizationService {
+public:
+    Engine::Event<>& OnChangeLanguage() override { return changed; }
+    std::string GetLocalizedText(std::string_view key) override {
+        const auto found = texts.find(key);
+        return found != texts.end() ? found->second : std::string(key) + " - NT -";
+    }
+    std::string CurrentLanguage() const override { return "Spanish"; }
+    bool ExistsTranslation(std::string_view key) const override { return texts.find(key) != texts.end(); }
+    void SetLanguage(int) override {}
+    int GetLanguageID(std::string_view) const override { return 0; }
+
+    std::map<std::string, std::string, std::less<>> texts;
+    Engine::Event<> changed;
+};
+
+class FakeTokens final : public Utils::ICancellationTokenProvider {
+public:
+    void CancelToken() override { source.Cancel(); }
+    Engine::CancellationToken GetToken() override { return source.Token(); }
+    Engine::CancellationTokenSource source;
+};
+
+// The message popup: remembers what it was asked to show and never ends its wait (nobody presses).
+class FakeMessagePopup final : public Views::View, public Views::IPopupAcceptMessageView {
+public:
+    struct Shown {
+        std::string key;
+        Engine::CancellationToken token;
+    };
+
+    Engine::Event<>& OnAcceptEvent() override { return accept; }
+    Engine::Task<> ShowAndWaitToAccept(Engine::CancellationToken token) override { return Record("", token); }
+    Engine::Task<> ShowAndWaitToAccept(const std::string& key, Engine::CancellationToken token) override {
+        return Record(key, token);
+    }
+    Engine::Task<> ShowAndWaitToAccept(const std::optional<std::vector<std::string>>&,
+                                       Engine::CancellationToken token) override {
+        return Record("<list>", token);
+    }
+    Engine::Task<> ShowAndWaitToAccept(const std::string& title, const std::string&,
+                                       Engine::CancellationToken token) override {
+        return Record("<titled " + title + ">", token);
+    }
+    Engine::Task<> ShowAndWaitToAccept(const std::string& title,
+                                       const std::optional<std::vector<std::string>>&,
+                                       Engine::CancellationToken token) override {
+        return Record("<titled list " + title + ">", token);
+    }
+
+    std::vector<Shown> shown;
+    Engine::Event<> accept;
+
+private:
+    Engine::Task<> Record(const std::string& key, Engine::CancellationToken token) {
+        shown.push_back({key, token});
+        return pending_.GetTask();
+    }
+    Engine::TaskCompletionSource<> pending_;
+};
+
+class FakeCanvasRoot final : public Views::ICanvasRoot {
+public:
+    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
+    Engine::RectTransform* CenterPoint() const override { return nullptr; }
+    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
+    Engine::Image* HudsImage() const override { return nullptr; }
+    Engine::Canvas* Canvas() const override { return nullptr; }
+    void HideCenterPoint() override {}
+    void ShowCenterPoint() override {}
+
+    std::vector<Engine::Ref<Views::View>> views;
+};
+
+// A level with the services the easter egg is injected with, a frame loop and a task scheduler.
+class EasterEggFixture {
+protected:
+    EasterEggFixture() {
+        container.Bind<CheckableEvents::ICheckableEventsProvider>().FromInstance(&events);
+        container.Bind<Data::ISettings>().FromInstance(&settings);
+        container.Bind<Localization::ILocalizationService>().FromInstance(&localization);
+        container.Bind<Utils::ICancellationTokenProvider>().FromInstance(&tokens);
+        container.Bind<Views::ICanvasRoot>().FromInstance(&canvas);
+    }
+
+    // A new object with the component, fields set by `fill` and injected before it awakes, as a scene
+    // load does; it starts at the next frame.
+    template <class T, class Fill>
+    T& Spawn(const char* name, Fill&& fill) {
+        Engine::SceneObject& object = world.CreateDormant(name, nullptr, level);
+        T& component = object.AddComponent<T>();
+        fill(component);
+        container.Inject(component);
+        world.Awaken(object);
+        return component;
+    }
+    template <class T>
+    T& Spawn(const char* name) {
+        return Spawn<T>(name, [](T&) {});
+    }
+
+    void Frame() { loop.Step(1.0f / 60.0f); }
+
+    static std::vector<EasterEggData> Channels() {
+        return {{"ElRubius", "El Rubius", "", "http://127.0.0.1:1/rubius.png", ""},
+                {"ÁlvaroGamer", "Álvaro", "", "", ""},
+                {"Ñoño", "Ñoño TV", "", "", ""},
+                {"elrubius", "the second of that key", "", "", ""}};
+    }
+
+    CheckableEvents::CheckableEventsProvider events;
+    Data::Settings settings;
+    FakeLocalization localization;
+    FakeTokens tokens;
+    FakeCanvasRoot canvas;
+    Engine::World world;
+    Engine::Scene& level = world.CreateScene("Level");
+    Engine::FrameLoop loop{world};
+    Engine::TaskScheduler scheduler{world.clock};
+    Engine::SchedulerPhases phases{scheduler, loop};
+    Engine::Container container{world};
+};
+
+}  // namespace Zundrel::Game::EasterEggs::Testing

@@ -1,0 +1,341 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/Waits.h"
+#include "foundation/interface/ICancellationTokenProvider.h"
+#include "foundation/interface/ICheckableEventsProvider.h"
+#include "foundation/interface/ILocalizationService.h"
+#include "foundation/interface/IPauseController.h"
+#include "foundation/interface/ISettings.h"
+#include "foundation/interface/ITimeAdapter.h"
+#include "game/flow/interface/ICurrency.h"
+#include "game/flow/interface/IEconomy.h"
+#include "services/interface/IAdsService.h"
+#include "ui/hud/interface/IResourceItemView.h"
+
+// Small stand-ins for the services the view framework is injected with.
+namespace Zundrel::Testing {
+
+// Pausing only flips the flag and the time scale, as the real controller does.
+class FakePauseController final : public Game::IPauseController {
+public:
+    explicit FakePauseController(Engine::Clock& clock) : clock_(clock) {}
+
+    bool IsPaused() const override { return paused; }
+    Engine::Task<bool> PauseGame(bool showMenu, Engine::CancellationToken) override {
+        pauseCalls.push_back(showMenu);
+        if (!paused) {
+            paused = true;
+            clock_.timeScale = 0.0f;
+        }
+        return Engine::FromResult(true);
+    }
+    void UnpauseGame(bool continueGame) override {
+        unpauseCalls.push_back(continueGame);
+        if (paused) {
+            paused = false;
+            clock_.timeScale = 1.0f;
+        }
+    }
+    Engine::Event<>& OnPauseGame() override { return onPause_; }
+    Engine::Event<>& OnContinueGame() override { return onContinue_; }
+
+    bool paused = false;
+    std::vector<bool> pauseCalls;
+    std::vector<bool> unpauseCalls;
+
+private:
+    Engine::Clock& clock_;
+    Engine::Event<> onPause_, onContinue_;
+};
+
+// Only the transparency matters to views; the rest stores values.
+class FakeSettings final : public Data::ISettings {
+public:
+    float transparency = 0.3f;
+
+    float SensivityValue() const override { return 20.0f; }
+    void SetSensivityValue(float) override {}
+    bool InvertY() const override { return false; }
+    void SetInvertY(bool) override {}
+    float Music() const override { return 0.5f; }
+    void SetMusic(float) override {}
+    float Sound() const override { return 0.5f; }
+    void SetSound(float) override {}
+    Data::DifficultyMode DifficultyMode() const override { return Data::DifficultyMode::Ghost; }
+    void SetDifficultyMode(Data::DifficultyMode) override {}
+    bool Tutorial() const override { return false; }
+    void SetTutorial(bool) override {}
+    bool SkipIntro() const override { return false; }
+    void SetSkipIntro(bool) override {}
+    bool InteractionPreview() const override { return true; }
+    void SetInteractionPreview(bool) override {}
+    int Language() const override { return 0; }
+    void SetLanguage(int) override {}
+    int GameLifes() const override { return 3; }
+    void SetGameLifes(int) override {}
+    int StartTraps() const override { return 0; }
+    void SetStartTraps(int) override {}
+    int CurrentGameLifes() const override { return 0; }
+    void SetCurrentGameLifes(int) override {}
+    bool Darker() const override { return false; }
+    void SetDarker(bool) override {}
+    const std::string& PlayerName() const override { return name_; }
+    void SetPlayerName(std::string value) override { name_ = std::move(value); }
+    float Transparency() const override { return transparency; }
+    void SetTransparency(float value) override { transparency = value; }
+    float JoystickSize() const override { return 1.0f; }
+    void SetJoystickSize(float) override {}
+    bool Subtitles() const override { return true; }
+    void SetSubtitles(bool) override {}
+    int GraphicsQuality() const override { return 0; }
+    void SetGraphicsQuality(int) override {}
+    void UpdateVibration(bool) override {}
+    void UpdateControlHints(bool) override {}
+    bool TrapSkinSelected() const override { return false; }
+    void SetTrapSkinSelected(bool) override {}
+    bool TrapSkinUnlocked() const override { return false; }
+    void SetTrapSkinUnlocked(bool) override {}
+    bool Vibration() const override { return true; }
+    void SetVibration(bool) override {}
+    bool ControlHints() const override { return true; }
+    void SetControlHints(bool) override {}
+    bool IsPlaying() const override { return false; }
+    void SetIsPlaying(bool) override {}
+    Engine::Event<>& OnUpdateTransparency() override { return onTransparency_; }
+    void UpdateTransparency() override { onTransparency_.Invoke(); }
+    bool RadarEnable() const override { return false; }
+    void SetRadarEnable(bool) override {}
+    bool AdvancedRadarEnable() const override { return false; }
+    void SetAdvancedRadarEnable(bool) override {}
+    float CameraDistanceView() const override { return 60.0f; }
+    void SetCameraDistanceView(float) override {}
+    void UpdateQuality() override {}
+
+private:
+    std::string name_;
+    Engine::Event<> onTransparency_;
+};
+
+// Translations from a table; a key without one comes back marked, as the real service does.
+class FakeLocalization final : public Game::Localization::ILocalizationService {
+public:
+    std::map<std::string, std::string, std::less<>> table;
+
+    Engine::Event<>& OnChangeLanguage() override { return onChange_; }
+    std::string GetLocalizedText(std::string_view key) override {
+        if (key.empty()) {
+            return {};
+        }
+        const auto it = table.find(key);
+        return it != table.end() ? it->second : std::string(key) + " - NT -";
+    }
+    std::string CurrentLanguage() const override { return "English"; }
+    bool ExistsTranslation(std::string_view key) const override { return table.find(key) != table.end(); }
+    void SetLanguage(int) override {}
+    int GetLanguageID(std::string_view) const override { return 0; }
+
+private:
+    Engine::Event<> onChange_;
+};
+
+// Game-time waits through the engine's scheduler, as the real adapter counts them.
+class FakeTimeAdapter final : public Utils::ITimeAdapter {
+public:
+    Engine::Task<> Delay(int milliseconds) override {
+        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0));
+    }
+    Engine::Task<> Delay(Utils::TimeSpan time) override { co_await Engine::Delay(time); }
+    Engine::Task<> Delay(int milliseconds, Engine::CancellationToken ct) override {
+        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0), std::move(ct));
+    }
+    Engine::Task<> Delay(Utils::TimeSpan time, Engine::CancellationToken ct) override {
+        co_await Engine::Delay(time, std::move(ct)).SuppressCancellationThrow();
+    }
+    Engine::Task<> Yield() override { co_await Engine::EndOfFrame(); }
+};
+
+class FakeTokenProvider final : public Utils::ICancellationTokenProvider {
+public:
+    void CancelToken() override { source_.Cancel(); }
+    Engine::CancellationToken GetToken() override {
+        if (source_.IsCancellationRequested()) {
+            source_ = Engine::CancellationTokenSource();
+        }
+        return source_.Token();
+    }
+
+private:
+    Engine::CancellationTokenSource source_;
+};
+
+class FakeCheckableEvent final : public CheckableEvents::ICheckableSimpleEvent {
+public:
+    explicit FakeCheckableEvent(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const override { return name_; }
+    bool Achieved() const override { return achieved_; }
+    Engine::Event<>& OnFail() override { return onFail_; }
+    void Fail() override {
+        achieved_ = false;
+        onFail_.Invoke();
+    }
+    Engine::Event<>& OnAchieve() override { return onAchieve_; }
+    void Achieve() override {
+        achieved_ = true;
+        onAchieve_.Invoke();
+    }
+
+private:
+    std::string name_;
+    bool achieved_ = false;
+    Engine::Event<> onFail_, onAchieve_;
+};
+
+class FakeCheckableEvents final : public CheckableEvents::ICheckableEventsProvider {
+public:
+    std::shared_ptr<CheckableEvents::ICheckableSimpleEvent> GetCheckableEvent(
+        const std::string& name) override {
+        auto& slot = events_[name];
+        if (slot == nullptr) {
+            slot = std::make_shared<FakeCheckableEvent>(name);
+        }
+        return slot;
+    }
+    Engine::Event<const std::string&>& OnAddCheckableEvent() override { return onAdd_; }
+    void Reset() override { events_.clear(); }
+
+private:
+    std::map<std::string, std::shared_ptr<CheckableEvents::ICheckableSimpleEvent>> events_;
+    Engine::Event<const std::string&> onAdd_;
+};
+
+// Grants every reward request at once and records its placement.
+class FakeAdsService final : public Services::IAdsService {
+public:
+    std::vector<std::string> rewardRequests;
+
+    bool RewardedVideoReady() const override { return true; }
+    bool InterstitialReady() const override { return true; }
+    int DisplayedInterstitialAmount() const override { return 0; }
+    int DisplayedRVAmount() const override { return 0; }
+    int DisplayedInterstitialAmountLastGame() const override { return 0; }
+    int DisplayedRVAmountLastGame() const override { return 0; }
+    void ShowRewardedAd(const std::string&) override {}
+    bool ShowInterstitialAd(const std::string&, bool) override { return false; }
+    Engine::Task<bool> ShowAndWaitRewardedAd(const std::string& placementName) override {
+        rewardRequests.push_back(placementName);
+        return Engine::FromResult(true);
+    }
+    Engine::Task<bool> ShowAndWaitInterstitialAd(const std::string&) override {
+        return Engine::FromResult(false);
+    }
+    Engine::Event<>& OnInitializeSuccess() override { return e0_; }
+    Engine::Event<int>& OnInitializeFailed() override { return i0_; }
+    Engine::Event<int>& OnEnterAgeEvent() override { return i1_; }
+    Engine::Event<>& OnInterstitialAdLoad() override { return e1_; }
+    Engine::Event<const Services::AdEvent&>& OnInterstitialStartedEvent() override { return a0_; }
+    Engine::Event<const Services::AdEvent&>& OnInterstitialClosedEvent() override { return a1_; }
+    Engine::Event<const Services::AdEvent&, int>& OnInterstitialErrorEvent() override { return ai0_; }
+    Engine::Event<const std::string&, const std::string&>& OnInterstitialShowAttempt() override {
+        return ss_;
+    }
+    Engine::Event<int>& OnInterstitialAdLoadFailed() override { return i2_; }
+    Engine::Event<>& OnInterstitialAdLoadSuccess() override { return e2_; }
+    Engine::Event<>& OnRewardedAdLoad() override { return e3_; }
+    Engine::Event<const Services::AdEvent&>& OnRewardedStartedEvent() override { return a2_; }
+    Engine::Event<const Services::AdEvent&, int>& OnRewardedErrorEvent() override { return ai1_; }
+    Engine::Event<const Services::AdEvent&>& OnRewardedClosedEvent() override { return a3_; }
+    Engine::Event<const Services::AdEvent&, bool>& OnReceiveRewardEvent() override { return ab_; }
+    Engine::Event<const std::string&>& OnRewardedShowAttempt() override { return s_; }
+    Engine::Event<int>& OnRewardedAdLoadFailed() override { return i3_; }
+    Engine::Event<>& OnRewardedAdLoadSuccess() override { return e4_; }
+    Engine::Event<>& OnAdStarted() override { return e5_; }
+    Engine::Event<>& OnAdClosed() override { return e6_; }
+    Engine::Event<bool>& RewardedAdResult() override { return b0_; }
+    Engine::Event<bool>& InterstitialAdResult() override { return b1_; }
+    Engine::Event<>& OnShowGhostModeAd() override { return e7_; }
+    Engine::Event<bool>& OnRewardedVideoAvailableEvent() override { return b2_; }
+    void Initialize() override {}
+
+private:
+    Engine::Event<> e0_, e1_, e2_, e3_, e4_, e5_, e6_, e7_;
+    Engine::Event<int> i0_, i1_, i2_, i3_;
+    Engine::Event<const Services::AdEvent&> a0_, a1_, a2_, a3_;
+    Engine::Event<const Services::AdEvent&, int> ai0_, ai1_;
+    Engine::Event<const Services::AdEvent&, bool> ab_;
+    Engine::Event<const std::string&, const std::string&> ss_;
+    Engine::Event<const std::string&> s_;
+    Engine::Event<bool> b0_, b1_, b2_;
+};
+
+// A currency that only has a name and an icon.
+class FakeCurrency final : public Data::Economy::ICurrency {
+public:
+    FakeCurrency(std::string name, Engine::AssetRef<Engine::Sprite> icon)
+        : name_(std::move(name)), icon_(std::move(icon)) {}
+
+    const std::string& SaveName() const override { return name_; }
+    int ProgressAmount() const override { return 0; }
+    int StartAmount() const override { return 0; }
+    void Initialize() override {}
+    void LoadFromDisk(int) override {}
+    void Add(int) override {}
+    void Spend(int) override {}
+    void Refresh() override {}
+    Engine::Event<int>& OnAdd() override { return i0_; }
+    Engine::Event<int>& OnSaveAdd() override { return i1_; }
+    Engine::Event<int>& OnSpend() override { return i2_; }
+    Engine::Event<int>& OnSaveSpend() override { return i3_; }
+    Engine::Event<>& OnRefresh() override { return e0_; }
+    Engine::Event<>& OnInitializeData() override { return e1_; }
+    Engine::Event<>& OnInitialize() override { return e2_; }
+    Engine::Event<>& OnSave() override { return e3_; }
+    Engine::Event<int64_t>& OnSetInfiniteTimeStart() override { return l0_; }
+    Engine::Event<int64_t>& OnSetInfiniteTime() override { return l1_; }
+    Engine::Event<bool>& OnSetInfinite() override { return b0_; }
+    Engine::Event<>& OnSetInfiniteCurrency() override { return e4_; }
+    Engine::Event<>& OnAnimate() override { return e5_; }
+    bool AutoSave() const override { return true; }
+    void SetAutoSave(bool) override {}
+    bool HasMaxAmount() const override { return false; }
+    bool IsInfinite() const override { return false; }
+    int64_t InfiniteTimeStart() const override { return 0; }
+    int64_t InfiniteTimeToWait() const override { return 0; }
+    int MaxAmount() const override { return -1; }
+    std::shared_ptr<const Engine::Sprite> Icon() const override { return icon_; }
+    void SetInfiniteCurrency(int64_t, int64_t) override {}
+    void SetInfiniteState(bool) override {}
+    void Animate() override {}
+
+private:
+    std::string name_;
+    Engine::AssetRef<Engine::Sprite> icon_;
+    Engine::Event<int> i0_, i1_, i2_, i3_;
+    Engine::Event<> e0_, e1_, e2_, e3_, e4_, e5_;
+    Engine::Event<int64_t> l0_, l1_;
+    Engine::Event<bool> b0_;
+};
+
+class FakeEconomy final : public Data::Economy::IEconomy {
+public:
+    void Add(FakeCurrency& currency) { currencies_[currency.SaveName()] = &currency; }
+
+    bool HasEnoughCurrency(std::string_view, int) const override { return false; }
+    void Initialize() override {}
+    void RefreshAllCurrencies() override {}
+    void SetAllAutoSave(bool) override {}
+    void AnimateAll() override {}
+    const Data::Economy::CurrencyMap& Currencies() const override { return currencies_; }
+
+private:
+    Data::Economy::CurrencyMap currencies_;
+};
+
+}  // namespace Zundrel::Testing
