@@ -99,28 +99,36 @@ public:
 
 TEST_F(CloudComponentsTest, EachStorageOutcomeRaisesItsOwnEvent) {
     TestStorage storage;
-    using Op = void (ServerStorageService::*)();
-    using Ev = Engine::Event<>& (ServerStorageService::*)();
+    // Plain function pointers rather than member pointers: GCC's bounds sanitizer misreads a table of
+    // pointers to member functions.
+    using Raise = void (*)(ServerStorageService&);
+    using Listen = Engine::Event<>& (*)(ServerStorageService&);
+#define ZUNDREL_CASE(text, raise, event)                                          \
+    {                                                                             \
+        text, [](ServerStorageService& s) { s.raise(); },                         \
+            [](ServerStorageService& s) -> Engine::Event<>& { return s.event(); } \
+    }
     const struct {
         const char* name;
-        Op raise;
-        Ev event;
+        Raise raise;
+        Listen event;
     } cases[] = {
-        {"read canceled", &ServerStorageService::OnReadCanceled, &ServerStorageService::OnReadCanceledEvent},
-        {"read faulted", &ServerStorageService::OnReadFaulted, &ServerStorageService::OnReadFaultedEvent},
-        {"read completed", &ServerStorageService::OnReadCompleted, &ServerStorageService::OnReadSuccessEvent},
-        {"retrieve data", &ServerStorageService::OnRetrieveData, &ServerStorageService::OnRetrieveDataEvent},
-        {"retrieve null", &ServerStorageService::OnRetrieveNull, &ServerStorageService::OnRetrieveNullEvent},
-        {"save canceled", &ServerStorageService::OnSaveCanceled, &ServerStorageService::OnSaveCanceledEvent},
-        {"save faulted", &ServerStorageService::OnSaveFaulted, &ServerStorageService::OnSaveFaultedEvent},
-        {"save completed", &ServerStorageService::OnSaveCompleted, &ServerStorageService::OnSaveSuccessEvent},
+        ZUNDREL_CASE("read canceled", OnReadCanceled, OnReadCanceledEvent),
+        ZUNDREL_CASE("read faulted", OnReadFaulted, OnReadFaultedEvent),
+        ZUNDREL_CASE("read completed", OnReadCompleted, OnReadSuccessEvent),
+        ZUNDREL_CASE("retrieve data", OnRetrieveData, OnRetrieveDataEvent),
+        ZUNDREL_CASE("retrieve null", OnRetrieveNull, OnRetrieveNullEvent),
+        ZUNDREL_CASE("save canceled", OnSaveCanceled, OnSaveCanceledEvent),
+        ZUNDREL_CASE("save faulted", OnSaveFaulted, OnSaveFaultedEvent),
+        ZUNDREL_CASE("save completed", OnSaveCompleted, OnSaveSuccessEvent),
     };
+#undef ZUNDREL_CASE
     std::vector<int> heard(std::size(cases), 0);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        (storage.*cases[i].event)().Add([&heard, i] { ++heard[i]; });
+        cases[i].event(storage).Add([&heard, i] { ++heard[i]; });
     }
     for (size_t i = 0; i < std::size(cases); ++i) {
-        (storage.*cases[i].raise)();
+        cases[i].raise(storage);
         for (size_t j = 0; j < std::size(cases); ++j) {
             EXPECT_EQ(heard[j], j <= i ? 1 : 0) << cases[i].name << " -> " << cases[j].name;
         }

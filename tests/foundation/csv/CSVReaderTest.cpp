@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "foundation/csv/CSVReader.h"
+#include "tests/engine/storage/TempDirectory.h"
 
 namespace Zundrel::Data {
 namespace {
@@ -124,22 +125,14 @@ TEST(CSVReaderTest, OnlyTheHeaderLinesAreLogged) {
 
 class CSVReaderFileTest : public ::testing::Test {
 protected:
-    CSVReaderFileTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zundrel-csv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
-        CSVReader::SetResourcesFolder(folder);
-    }
-    ~CSVReaderFileTest() override {
-        CSVReader::SetResourcesFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    CSVReaderFileTest() { CSVReader::SetResourcesFolder(folder); }
+    ~CSVReaderFileTest() override { CSVReader::SetResourcesFolder({}); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
 
-    std::filesystem::path folder;
+    Engine::Testing::TempDirectory temp;
+    const std::filesystem::path& folder = temp.Path();
 };
 
 TEST_F(CSVReaderFileTest, AResourceIsFoundByItsNameWithOrWithoutExtension) {

@@ -8,6 +8,7 @@
 #include "foundation/dev_tools/SceneFinders.h"
 #include "foundation/dev_tools/ZundrelEditorHelper.h"
 #include "foundation/persistence/CriptoSaveLoad.h"
+#include "tests/engine/storage/TempDirectory.h"
 #include "tests/foundation/dev_tools/DevToolsFixture.h"
 
 namespace Zundrel::Utils {
@@ -17,20 +18,14 @@ const std::string kKeyEntry(Data::Persistence::CriptoSaveLoad::kKeyEntryName);
 
 class DevToolCommandsTest : public ::testing::Test, protected Testing::DevToolsFixture {
 protected:
-    DevToolCommandsTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zundrel-devtools-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
-    }
-    ~DevToolCommandsTest() override { std::filesystem::remove_all(folder); }
-
     int Run(std::string_view name, Engine::PreferenceStore* store = nullptr) {
         out.str("");
         DevToolContext context{world, store, out};
         return RunDevTool(name, context);
     }
 
-    std::filesystem::path folder;
+    Engine::Testing::TempDirectory temp;
+    const std::filesystem::path& folder = temp.Path();
     std::ostringstream out;
 };
 
