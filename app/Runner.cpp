@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/EngineServices.h"
 #include "app/RunnerComponents.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/trace/Trace.h"
+#include "foundation/composition/GameTypes.h"
 
 namespace Zundrel::App {
 
@@ -76,15 +78,16 @@ int RunGame(const RunnerOptions& options, std::ostream& err) {
     Random::InitState(options.seed);
     TypeRegistry& types = TypeRegistry::Default();
     // Every module with components registers here; the game's areas join as they are built.
-    RegisterDiTypes(types);
-    RegisterInputTypes(types);
+    RegisterEngineTypes(types);
     RegisterRunnerTypes(types);
+    Composition::RegisterGameTypes(types);
 
     World world;
     TraceClock traceClock(world.clock);
     TaskScheduler scheduler(world.clock);
     FrameLoop loop(world);
     SchedulerPhases schedulerPhases(scheduler, loop);
+    EngineServices services(world, loop, options.dataFolder);
     std::unique_ptr<InputSystem> input;
     try {
         input = options.inputScript.empty() ? std::make_unique<InputSystem>(world)

@@ -76,23 +76,36 @@ std::string ReadText(const fs::path& path) {
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
     const fs::path trace = temp.path() / "trace.jsonl";
-    const RunOutput run = RunWith({"--headless", "--frames", "12", "--trace", trace.string()});
+    const RunOutput run = RunWith({"--headless", "--frames", "120", "--trace", trace.string(), "--user-data",
+                                   (temp.path() / "user").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<Json> lines = ReadTrace(trace);
-    std::vector<std::string> loaded;
+    // The boot road: analytics, the splash, adverts, the hand-over to the game and the scenes it loads.
+    std::vector<std::string> road;
     for (const Json& line : lines) {
         ASSERT_TRUE(line.contains("frame") && line.contains("time") && line.contains("kind") &&
                     line.contains("name") && line.contains("values"));
-        if (line["kind"] == "scene" && line["values"]["action"] == "loaded") {
-            loaded.push_back(line["name"].get<std::string>() + "@" + line["values"]["buildIndex"].dump());
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        if (kind == "scene" && line["values"]["action"] == "loaded") {
+            road.push_back(name + "@" + line["values"]["buildIndex"].dump());
+        } else if (kind == "analytics" || kind == "ads") {
+            road.push_back(kind + ":" + name);
+        } else if (kind == "log" && name == "info" &&
+                   line["values"]["message"].get<std::string>().rfind("GameLauncher: PlayGameSequence", 0) ==
+                       0) {
+            road.push_back("hand-over");
         }
     }
-    EXPECT_EQ(loaded, (std::vector<std::string>{"Launcher@0", "Menu@1", "Game@2"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
+                                              "analytics:GameStart_SplashScreenStart",
+                                              "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
+                                              "hand-over", "Menu@1", "Game@2"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
-    EXPECT_EQ(lines.back()["values"]["frames"], 12);
-    EXPECT_EQ(lines.back()["frame"], 12);
+    EXPECT_EQ(lines.back()["values"]["frames"], 120);
+    EXPECT_EQ(lines.back()["frame"], 120);
 }
 
 TEST(RunnerTest, TheSameRunWritesTheSameTrace) {

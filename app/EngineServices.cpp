@@ -1,0 +1,54 @@
+#include "app/EngineServices.h"
+
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/di/Contexts.h"
+#include "engine/input/InputSystem.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/net/NetTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/timeline/TimelineTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
+
+namespace Zundrel::App {
+
+EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
+                               const std::filesystem::path& dataFolder)
+    : world_(world),
+      loop_(loop),
+      physics_(world),
+      events_(world),
+      localization_(dataFolder / "localization") {
+    physics_.Install(loop);
+    audio_.Install(world, loop);
+    navigation_.Install(world, loop);
+    tweens_.Install(world, loop);
+    events_.Install(loop);
+    Engine::InstallVibration(world, vibration_);
+    world.Set<Engine::Localization>(&localization_);
+}
+
+EngineServices::~EngineServices() {
+    world_.Set<Engine::Localization>(nullptr);
+    world_.Set<Engine::IVibrationDevice>(nullptr);
+    navigation_.Uninstall(world_, loop_);
+    audio_.Uninstall();
+}
+
+void RegisterEngineTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterDiTypes(registry);
+    Engine::RegisterInputTypes(registry);
+    Engine::RegisterPhysicsTypes(registry);
+    Engine::RegisterNavigationTypes(registry);
+    Engine::RegisterAnimationTypes(registry);
+    Engine::RegisterAudioTypes(registry);
+    Engine::RegisterTimelineTypes(registry);
+    Engine::RegisterVideoTypes(registry);
+    Engine::RegisterUiTypes(registry);
+    Engine::RegisterLocalizationTypes(registry);
+    Engine::RegisterEngineNetTypes(registry);
+}
+
+}  // namespace Zundrel::App

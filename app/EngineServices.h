@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/localization/Localization.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/vibration/VibrationDevice.h"
+
+namespace Zundrel::App {
+
+// The engine's per-world systems a run of the game stands on, installed into the frame loop for as long
+// as the object lives. Scenes must be unloaded before it goes.
+class EngineServices {
+public:
+    EngineServices(Engine::World& world, Engine::FrameLoop& loop, const std::filesystem::path& dataFolder);
+    ~EngineServices();
+    EngineServices(const EngineServices&) = delete;
+    EngineServices& operator=(const EngineServices&) = delete;
+
+private:
+    Engine::World& world_;
+    Engine::FrameLoop& loop_;
+    Engine::PhysicsWorld physics_;
+    Engine::AudioSystem audio_;
+    Engine::NavMesh navigation_;
+    Engine::TweenManager tweens_;
+    Engine::EventSystem events_;
+    Engine::NullVibrationDevice vibration_;
+    Engine::Localization localization_;
+};
+
+// Registers the component and asset types of every engine module for scene files.
+void RegisterEngineTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Zundrel::App
