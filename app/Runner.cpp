@@ -17,8 +17,10 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "foundation/composition/GameTypes.h"
+#include "foundation/dev_tools/DevToolCommands.h"
 
 namespace Zundrel::App {
 
@@ -74,7 +76,21 @@ void UnloadEverything(World& world) {
     }
 }
 
-int RunGame(const RunnerOptions& options, std::ostream& err) {
+// Runs a developer tool on what the run loaded, with the world's preference store or the default file.
+int RunDeveloperTool(World& world, const std::string& name, std::ostream& out) {
+    PreferenceStore* preferences = world.Get<PreferenceStore>();
+    std::unique_ptr<PreferenceStore> own;
+    if (preferences == nullptr) {
+        if (const Result<std::filesystem::path> file = PreferenceStore::DefaultFile(); file.Ok()) {
+            own = std::make_unique<PreferenceStore>(file.Value());
+            preferences = own.get();
+        }
+    }
+    Utils::DevToolContext context{world, preferences, out};
+    return Utils::RunDevTool(name, context);
+}
+
+int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
     Random::InitState(options.seed);
     TypeRegistry& types = TypeRegistry::Default();
     // Every module with components registers here; the game's areas join as they are built.
@@ -145,6 +161,9 @@ int RunGame(const RunnerOptions& options, std::ostream& err) {
     } else if (app.quitRequested()) {
         exitCode = app.exitCode();
     }
+    if (exitCode == 0 && !options.devTool.empty()) {
+        exitCode = RunDeveloperTool(world, options.devTool, out);
+    }
     Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});
 
     UnloadEverything(world);
@@ -186,7 +205,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
         }
         bool set;
     } userData(options.userData);
-    return RunGame(options, err);
+    return RunGame(options, out, err);
 }
 
 int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

@@ -35,6 +35,8 @@ std::string HelpText() {
            "  --trace FILE      write one JSON line per notable event (scene loads, log lines, ...)\n"
            "  --user-data DIR   directory for preferences and saves\n"
            "  --input FILE      touches, keys and mouse events to replay, one per line (headless input)\n"
+           "  --dev-tool NAME   after the frames (default 0 with this option), run a developer tool on the\n"
+           "                    loaded scenes and the preference store; an unknown name lists the tools\n"
            "  --help            show this text\n"
            "\n"
            "There is no window yet: without --headless the runner says so and runs headless.\n"
@@ -110,9 +112,18 @@ Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& argum
                 return missing();
             }
             options.inputScript = *v;
+        } else if (name == "--dev-tool") {
+            const std::string* v = value();
+            if (v == nullptr || v->empty()) {
+                return missing();
+            }
+            options.devTool = *v;
         } else {
             return Failure{"unknown option '" + name + "' (see --help)"};
         }
+    }
+    if (!options.devTool.empty() && !options.frames) {
+        options.frames = 0;
     }
     return options;
 }

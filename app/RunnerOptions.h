@@ -20,6 +20,7 @@ struct RunnerOptions {
     std::string tracePath;             // --trace FILE; empty: no trace
     std::string userData;              // --user-data DIR
     std::string inputScript;           // --input FILE (needs the input module)
+    std::string devTool;               // --dev-tool NAME: run a developer tool after the frames
     bool help = false;                 // --help
 };
 

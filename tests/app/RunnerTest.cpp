@@ -15,6 +15,9 @@
 
 #include "app/Runner.h"
 #include "app/RunnerOptions.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Bytes.h"
 
 namespace Zundrel::App {
 namespace {
@@ -106,6 +109,48 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     EXPECT_EQ(lines.back()["name"], "end");
     EXPECT_EQ(lines.back()["values"]["frames"], 120);
     EXPECT_EQ(lines.back()["frame"], 120);
+}
+
+TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
+    TempFolder temp;
+    const std::string user = (temp.path() / "user").string();
+    const RunOutput wipe = RunWith({"--headless", "--user-data", user, "--dev-tool", "delete-prefs"});
+    EXPECT_EQ(wipe.exitCode, 0) << wipe.err;
+    EXPECT_THAT(wipe.out, HasSubstr("delete-prefs: every entry of"));
+
+    const RunOutput unknown = RunWith({"--headless", "--user-data", user, "--dev-tool", "no-such-tool"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_THAT(unknown.out, HasSubstr("find-trigger-colliders"));
+}
+
+TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
+    TempFolder data;
+    data.Write("build.json", R"(["scenes/Saves.scene.json"])");
+    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
+    const fs::path source = root != nullptr ? root : ".";
+    fs::create_directories(data.path() / "settings");
+    fs::copy_file(source / "tests/data/foundation/scenes/Saves.scene.json",
+                  data.path() / "scenes/Saves.scene.json");
+    fs::copy_file(source / "data/settings/SaveCipher.asset.json",
+                  data.path() / "settings/SaveCipher.asset.json");
+    const fs::path user = data.path() / "user";
+
+    const RunOutput run = RunWith(
+        {"--headless", "--frames", "3", "--data", data.path().string(), "--user-data", user.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    // Any AES-256-ECB + Base64 tool given the key opens the file; the key has its own owner-only file.
+    const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
+    ASSERT_EQ(key.size(), 32u);
+    EXPECT_EQ(fs::status(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / "SceneSaves.json"));
+    ASSERT_TRUE(sealed.Ok());
+    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
+    ASSERT_TRUE(plain.Ok());
+    const Json record =
+        Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
+    EXPECT_TRUE(record.contains("serializedStoredIntData"));
 }
 
 TEST(RunnerTest, TheSameRunWritesTheSameTrace) {
