@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Layers.h"
@@ -62,31 +63,56 @@ void SceneObject::RunDisable(Component& c) {
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
+namespace {
+
+// Objects whose activeInHierarchy changed and whose callbacks are still to run. Shared by nested refreshes
+// (a callback may switch other objects): each runs its own entries past the size it found and trims back.
+std::vector<Ref<SceneObject>>& PendingActivations() {
+    static std::vector<Ref<SceneObject>> pending;
+    return pending;
+}
+
+}  // namespace
+
 void SceneObject::RefreshActive(bool parentActive) {
+    // The whole subtree takes its new state before any callback runs, so an Awake or OnEnable sees its
+    // children, and the rest of a scene being loaded, as active already.
+    std::vector<Ref<SceneObject>>& pending = PendingActivations();
+    const size_t first = pending.size();
+    MarkActive(parentActive, pending);
+    for (size_t i = first; i < pending.size(); ++i) {
+        if (SceneObject* o = pending[i].Get()) {
+            o->RunActiveCallbacks();
+        }
+    }
+    pending.resize(first);
+}
+
+void SceneObject::MarkActive(bool parentActive, std::vector<Ref<SceneObject>>& changed) {
     const bool nowActive = live_ && activeSelf_ && parentActive;
     if (nowActive == activeInHierarchy_) {
         return;
     }
     activeInHierarchy_ = nowActive;
-    // Index loops: callbacks may add components or children while we walk.
+    changed.emplace_back(this);
+    for (Transform* child : transform_.children()) {
+        child->Owner().MarkActive(nowActive, changed);
+    }
+}
+
+void SceneObject::RunActiveCallbacks() {
+    // Index loop: callbacks may add components while we walk; the state is read again after each one.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (nowActive) {
+        if (activeInHierarchy_) {
             if (!c.awoken_) {
                 c.awoken_ = true;
                 Guarded(c, "Awake", [&] { c.Awake(); });
             }
-            if (activeInHierarchy_) {
-                RunEnable(c);
-            }
+            RunEnable(c);
         } else {
             RunDisable(c);
         }
-    }
-    const bool childrenParentActive = activeInHierarchy_;
-    const auto& children = transform_.children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        children[i]->Owner().RefreshActive(childrenParentActive);
     }
 }
 

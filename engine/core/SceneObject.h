@@ -145,6 +145,10 @@ private:
     void SetRootIndex(int index);
     // Recomputes activeInHierarchy below and runs enable or disable callbacks where it changed.
     void RefreshActive(bool parentActive);
+    // Sets the new activeInHierarchy of this subtree, listing the objects that changed, in hierarchy order.
+    void MarkActive(bool parentActive, std::vector<Ref<SceneObject>>& changed);
+    // Awake and OnEnable, or OnDisable, of the components, by the object's state as it is now.
+    void RunActiveCallbacks();
     void RunEnable(Component& c);
     void RunDisable(Component& c);
 

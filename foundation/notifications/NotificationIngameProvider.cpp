@@ -5,27 +5,10 @@
 
 namespace Zundrel::Game::Notifications {
 
-namespace {
-
-// The object's components and those of the objects below it that are active themselves. While a scene is
-// being awoken the children do not count as active in the hierarchy yet, so the engine's own lookup would
-// miss them here.
-void CollectActive(const Engine::SceneObject& object, std::vector<INotificationBehaviour*>& out) {
-    if (!object.activeSelf()) {
-        return;
-    }
-    object.GetComponents(out);
-    for (const Engine::Transform* child : object.transform().children()) {
-        CollectActive(child->Owner(), out);
-    }
-}
-
-}  // namespace
-
 void NotificationIngameProvider::Awake() {
     notifications_.clear();
     std::vector<INotificationBehaviour*> found;
-    CollectActive(gameObject(), found);
+    gameObject().GetComponentsInChildren(found);
     for (INotificationBehaviour* notification : found) {
         auto* component = dynamic_cast<Engine::Component*>(notification);
         if (Find(notification->EventName()) != nullptr) {

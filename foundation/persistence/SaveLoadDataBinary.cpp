@@ -7,29 +7,17 @@
 namespace Zundrel::Data::Persistence {
 
 Engine::Status SaveLoadDataBinary::Save(const ISaveRecord& dataToSave, std::string_view fileNameOrKey) {
-    Engine::Result<std::filesystem::path> path = Engine::DataDirectory::PathOf(fileNameOrKey, kExtension);
-    if (!path) {
-        return SaveFailed("save '" + std::string(fileNameOrKey) + "' not written: " + path.Error());
-    }
-    if (Engine::Status written = Engine::Files::WriteAllBytesAtomic(path.Value(), dataToSave.ToBinary());
-        !written) {
-        return SaveFailed("save not written: " + written.Error());
-    }
-    OnSaveDataCompleted().Invoke();
-    return {};
+    return SaveFile(fileNameOrKey, kExtension, [&](const std::filesystem::path& file) {
+        return Engine::Files::WriteAllBytesAtomic(file, dataToSave.ToBinary());
+    });
 }
 
 LoadStatus SaveLoadDataBinary::Load(ISaveRecord& into, std::string_view fileNameOrKey) {
-    Engine::Result<std::filesystem::path> path = Engine::DataDirectory::PathOf(fileNameOrKey, kExtension);
-    if (!path) {
-        Engine::Log::Error("save '" + std::string(fileNameOrKey) + "' cannot be loaded: " + path.Error());
-        OnLoadDataFailed().Invoke();
-        return LoadStatus::Blocked;
+    std::variant<std::filesystem::path, LoadStatus> found = FileToLoad(fileNameOrKey, kExtension);
+    if (const LoadStatus* status = std::get_if<LoadStatus>(&found)) {
+        return *status;
     }
-    const std::filesystem::path& file = path.Value();
-    if (!Engine::Files::Exists(file)) {
-        return Missing();
-    }
+    const std::filesystem::path& file = std::get<std::filesystem::path>(found);
     Engine::Result<std::vector<std::byte>> bytes = Engine::Files::ReadAllBytes(file);
     if (!bytes) {
         return SetAsideFile(file, bytes.Error());

@@ -16,28 +16,17 @@ Engine::Status SaveLoadDataJson::Save(const ISaveRecord& dataToSave, std::string
 }
 
 Engine::Status SaveLoadDataJson::SaveJson(std::string_view text, std::string_view fileName) {
-    Engine::Result<std::filesystem::path> path = Engine::DataDirectory::PathOf(fileName, kExtension);
-    if (!path) {
-        return SaveFailed("save '" + std::string(fileName) + "' not written: " + path.Error());
-    }
-    if (Engine::Status written = Engine::Files::WriteAllTextAtomic(path.Value(), text); !written) {
-        return SaveFailed("save not written: " + written.Error());
-    }
-    OnSaveDataCompleted().Invoke();
-    return {};
+    return SaveFile(fileName, kExtension, [&](const std::filesystem::path& file) {
+        return Engine::Files::WriteAllTextAtomic(file, text);
+    });
 }
 
 LoadStatus SaveLoadDataJson::Load(ISaveRecord& into, std::string_view fileNameOrKey) {
-    Engine::Result<std::filesystem::path> path = Engine::DataDirectory::PathOf(fileNameOrKey, kExtension);
-    if (!path) {
-        Engine::Log::Error("save '" + std::string(fileNameOrKey) + "' cannot be loaded: " + path.Error());
-        OnLoadDataFailed().Invoke();
-        return LoadStatus::Blocked;
+    std::variant<std::filesystem::path, LoadStatus> found = FileToLoad(fileNameOrKey, kExtension);
+    if (const LoadStatus* status = std::get_if<LoadStatus>(&found)) {
+        return *status;
     }
-    const std::filesystem::path& file = path.Value();
-    if (!Engine::Files::Exists(file)) {
-        return Missing();
-    }
+    const std::filesystem::path& file = std::get<std::filesystem::path>(found);
     Engine::Result<std::string> text = Engine::Files::ReadAllText(file);
     if (!text) {
         return SetAsideFile(file, text.Error());

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Zundrel::Data::Persistence {
 
@@ -44,6 +45,20 @@ LoadStatus SaveLoadTypeAbstract::SetAsideFile(const fs::path& file, const std::s
 LoadStatus SaveLoadTypeAbstract::Missing() {
     onLoadDataFailed_.Invoke();
     return LoadStatus::Missing;
+}
+
+std::variant<std::filesystem::path, LoadStatus> SaveLoadTypeAbstract::FileToLoad(std::string_view name,
+                                                                                 std::string_view extension) {
+    Engine::Result<std::filesystem::path> path = Engine::DataDirectory::PathOf(name, extension);
+    if (!path) {
+        Engine::Log::Error("save '" + std::string(name) + "' cannot be loaded: " + path.Error());
+        onLoadDataFailed_.Invoke();
+        return LoadStatus::Blocked;
+    }
+    if (!Engine::Files::Exists(path.Value())) {
+        return Missing();
+    }
+    return std::move(path.Value());
 }
 
 LoadStatus SaveLoadTypeAbstract::Loaded() {

@@ -4,9 +4,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "engine/result/Result.h"
+#include "engine/storage/DataDirectory.h"
 #include "foundation/interface/ISaveLoadDataService.h"
 
 namespace Zundrel::Data::Persistence {
@@ -29,6 +32,26 @@ protected:
     // Raises OnLoadDataFailed for a name with nothing stored.
     LoadStatus Missing();
     LoadStatus Loaded();
+
+    // Writes the save file of `name` in the data directory through `write(path)`, which returns a Status,
+    // then raises OnSaveDataCompleted. A name that is not a plain file name, or a failed write, fails the
+    // save.
+    template <class Write>
+    Engine::Status SaveFile(std::string_view name, std::string_view extension, Write write) {
+        const Engine::Result<std::filesystem::path> path = Engine::DataDirectory::PathOf(name, extension);
+        if (!path) {
+            return SaveFailed("save '" + std::string(name) + "' not written: " + path.Error());
+        }
+        if (Engine::Status written = write(path.Value()); !written) {
+            return SaveFailed("save not written: " + written.Error());
+        }
+        onSaveDataCompleted_.Invoke();
+        return {};
+    }
+    // The save file to read for `name`; or, when there is nothing to read, what Load returns at once:
+    // Blocked for a name that is not a plain file name (logged), Missing when there is no file.
+    std::variant<std::filesystem::path, LoadStatus> FileToLoad(std::string_view name,
+                                                               std::string_view extension);
 
 private:
     Engine::Event<> onSaveDataCompleted_;

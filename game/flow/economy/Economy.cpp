@@ -7,28 +7,11 @@
 
 namespace Zundrel::Data::Economy {
 
-namespace {
-
-// The object's currencies and those of the objects below it that are active themselves. While a scene is
-// being awoken the children do not count as active in the hierarchy yet, so the engine's own lookup would
-// miss them here.
-void CollectActive(const Engine::SceneObject& object, std::vector<ICurrency*>& out) {
-    if (!object.activeSelf()) {
-        return;
-    }
-    object.GetComponents(out);
-    for (const Engine::Transform* child : object.transform().children()) {
-        CollectActive(child->Owner(), out);
-    }
-}
-
-}  // namespace
-
 void Economy::Awake() {
     currencies_.clear();
     order_.clear();
     std::vector<ICurrency*> found;
-    CollectActive(gameObject(), found);
+    gameObject().GetComponentsInChildren(found);
     for (ICurrency* currency : found) {
         if (!currencies_.emplace(currency->SaveName(), currency).second) {
             Engine::Log::Error("Economy on '" + gameObject().name + "': a second currency is named '" +

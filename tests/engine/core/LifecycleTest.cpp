@@ -99,6 +99,31 @@ TEST_F(LifecycleTest, InactiveParentDefersAwakeUntilActivated) {
     EXPECT_FALSE(p.isActiveAndEnabled());
 }
 
+TEST_F(LifecycleTest, AnActivatedTreeIsActiveThroughoutBeforeTheFirstAwake) {
+    SceneObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& child = world.CreateObject("child", &parent);
+    SceneObject& grandchild = world.CreateObject("grandchild", &child);
+    Probe& top = AddProbe(parent, "parent");
+    AddProbe(child, "child");
+    Probe& bottom = AddProbe(grandchild, "grandchild");
+    std::vector<Probe*> seenFromParent;
+    top.onAwake = [&](Probe& p) {
+        EXPECT_TRUE(grandchild.activeInHierarchy());
+        p.gameObject().GetComponentsInChildren(seenFromParent);
+        // A callback that switches part of the tree off before its turn keeps it from waking.
+        grandchild.SetActive(false);
+    };
+    parent.SetActive(true);
+    EXPECT_EQ(seenFromParent.size(), 3u);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
+    trace.clear();
+    grandchild.SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"grandchild.Awake", "grandchild.OnEnable"}));
+    EXPECT_TRUE(bottom.isActiveAndEnabled());
+}
+
 TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotStartOrUpdate) {
     SceneObject& o = world.CreateDormant("o", nullptr, world.CreateScene("s"));
     Probe& p = AddProbe(o, "p");

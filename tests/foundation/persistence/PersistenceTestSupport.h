@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -22,20 +17,14 @@
 #include "foundation/persistence/CriptoSaveLoad.h"
 #include "foundation/persistence/DataManager.h"
 #include "foundation/persistence/PersistentDataModule.h"
+#include "tests/engine/storage/TempDirectory.h"
 
 namespace Zundrel::Data::Persistence::Testing {
 
 inline constexpr std::string_view kTestDefaultKey = "TestBuiltInKey0123456789abcdefgh";
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::filesystem::path& path, std::string_view contents) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-}
+using Engine::Testing::ReadFile;
+using Engine::Testing::WriteFile;
 
 // The repository's tests/data/foundation folder.
 inline std::filesystem::path TestData(std::string_view name) {
@@ -47,27 +36,16 @@ inline std::filesystem::path TestData(std::string_view name) {
 // real home), removed afterwards.
 class TempDataDirectory {
 public:
-    TempDataDirectory() {
-        std::string pattern = "/tmp/zundrel-persistence-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        path_ = pattern;
-        Engine::DataDirectory::SetOverride(path_);
-    }
-    ~TempDataDirectory() {
-        Engine::DataDirectory::SetOverride({});
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
+    TempDataDirectory() { Engine::DataDirectory::SetOverride(folder_.Path()); }
+    ~TempDataDirectory() { Engine::DataDirectory::SetOverride({}); }
     TempDataDirectory(const TempDataDirectory&) = delete;
     TempDataDirectory& operator=(const TempDataDirectory&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    std::filesystem::path operator/(std::string_view name) const { return folder_ / name; }
 
 private:
-    std::filesystem::path path_;
+    Engine::Testing::TempDirectory folder_;
 };
 
 // A data manager that keeps each record's JSON text in memory and counts the saves.

@@ -17,7 +17,7 @@
 #include "foundation/interface/ITimeAdapter.h"
 #include "game/flow/interface/ICurrency.h"
 #include "game/flow/interface/IEconomy.h"
-#include "services/interface/IAdsService.h"
+#include "tests/services/FakeAdsService.h"
 #include "ui/hud/interface/IResourceItemView.h"
 
 // Small stand-ins for the services the view framework is injected with.
@@ -216,64 +216,7 @@ private:
     Engine::Event<const std::string&> onAdd_;
 };
 
-// Grants every reward request at once and records its placement.
-class FakeAdsService final : public Services::IAdsService {
-public:
-    std::vector<std::string> rewardRequests;
-
-    bool RewardedVideoReady() const override { return true; }
-    bool InterstitialReady() const override { return true; }
-    int DisplayedInterstitialAmount() const override { return 0; }
-    int DisplayedRVAmount() const override { return 0; }
-    int DisplayedInterstitialAmountLastGame() const override { return 0; }
-    int DisplayedRVAmountLastGame() const override { return 0; }
-    void ShowRewardedAd(const std::string&) override {}
-    bool ShowInterstitialAd(const std::string&, bool) override { return false; }
-    Engine::Task<bool> ShowAndWaitRewardedAd(const std::string& placementName) override {
-        rewardRequests.push_back(placementName);
-        return Engine::FromResult(true);
-    }
-    Engine::Task<bool> ShowAndWaitInterstitialAd(const std::string&) override {
-        return Engine::FromResult(false);
-    }
-    Engine::Event<>& OnInitializeSuccess() override { return e0_; }
-    Engine::Event<int>& OnInitializeFailed() override { return i0_; }
-    Engine::Event<int>& OnEnterAgeEvent() override { return i1_; }
-    Engine::Event<>& OnInterstitialAdLoad() override { return e1_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialStartedEvent() override { return a0_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialClosedEvent() override { return a1_; }
-    Engine::Event<const Services::AdEvent&, int>& OnInterstitialErrorEvent() override { return ai0_; }
-    Engine::Event<const std::string&, const std::string&>& OnInterstitialShowAttempt() override {
-        return ss_;
-    }
-    Engine::Event<int>& OnInterstitialAdLoadFailed() override { return i2_; }
-    Engine::Event<>& OnInterstitialAdLoadSuccess() override { return e2_; }
-    Engine::Event<>& OnRewardedAdLoad() override { return e3_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedStartedEvent() override { return a2_; }
-    Engine::Event<const Services::AdEvent&, int>& OnRewardedErrorEvent() override { return ai1_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedClosedEvent() override { return a3_; }
-    Engine::Event<const Services::AdEvent&, bool>& OnReceiveRewardEvent() override { return ab_; }
-    Engine::Event<const std::string&>& OnRewardedShowAttempt() override { return s_; }
-    Engine::Event<int>& OnRewardedAdLoadFailed() override { return i3_; }
-    Engine::Event<>& OnRewardedAdLoadSuccess() override { return e4_; }
-    Engine::Event<>& OnAdStarted() override { return e5_; }
-    Engine::Event<>& OnAdClosed() override { return e6_; }
-    Engine::Event<bool>& RewardedAdResult() override { return b0_; }
-    Engine::Event<bool>& InterstitialAdResult() override { return b1_; }
-    Engine::Event<>& OnShowGhostModeAd() override { return e7_; }
-    Engine::Event<bool>& OnRewardedVideoAvailableEvent() override { return b2_; }
-    void Initialize() override {}
-
-private:
-    Engine::Event<> e0_, e1_, e2_, e3_, e4_, e5_, e6_, e7_;
-    Engine::Event<int> i0_, i1_, i2_, i3_;
-    Engine::Event<const Services::AdEvent&> a0_, a1_, a2_, a3_;
-    Engine::Event<const Services::AdEvent&, int> ai0_, ai1_;
-    Engine::Event<const Services::AdEvent&, bool> ab_;
-    Engine::Event<const std::string&, const std::string&> ss_;
-    Engine::Event<const std::string&> s_;
-    Engine::Event<bool> b0_, b1_, b2_;
-};
+using Services::Testing::FakeAdsService;
 
 // A currency that only has a name and an icon.
 class FakeCurrency final : public Data::Economy::ICurrency {

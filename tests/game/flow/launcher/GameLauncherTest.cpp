@@ -1,4 +1,5 @@
 #include "game/flow/launcher/GameLauncher.h"
+#include "tests/services/FakeAdsService.h"
 
 #include <gtest/gtest.h>
 
@@ -39,63 +40,6 @@ public:
 
 private:
     Calls& calls_;
-};
-
-// Only Initialize matters to the launcher; the rest answers like an advert service with nothing loaded.
-class FakeAds final : public Services::IAdsService {
-public:
-    explicit FakeAds(Calls& calls) : calls_(calls) {}
-    void Initialize() override { calls_.Note("Ads.Initialize"); }
-
-    bool RewardedVideoReady() const override { return false; }
-    bool InterstitialReady() const override { return false; }
-    int DisplayedInterstitialAmount() const override { return 0; }
-    int DisplayedRVAmount() const override { return 0; }
-    int DisplayedInterstitialAmountLastGame() const override { return 0; }
-    int DisplayedRVAmountLastGame() const override { return 0; }
-    void ShowRewardedAd(const std::string&) override {}
-    bool ShowInterstitialAd(const std::string&, bool) override { return false; }
-    Engine::Task<bool> ShowAndWaitRewardedAd(const std::string&) override { return Engine::FromResult(true); }
-    Engine::Task<bool> ShowAndWaitInterstitialAd(const std::string&) override {
-        return Engine::FromResult(false);
-    }
-    Engine::Event<>& OnInitializeSuccess() override { return none_; }
-    Engine::Event<int>& OnInitializeFailed() override { return code_; }
-    Engine::Event<int>& OnEnterAgeEvent() override { return code_; }
-    Engine::Event<>& OnInterstitialAdLoad() override { return none_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialStartedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialClosedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, int>& OnInterstitialErrorEvent() override { return adCode_; }
-    Engine::Event<const std::string&, const std::string&>& OnInterstitialShowAttempt() override {
-        return attempt_;
-    }
-    Engine::Event<int>& OnInterstitialAdLoadFailed() override { return code_; }
-    Engine::Event<>& OnInterstitialAdLoadSuccess() override { return none_; }
-    Engine::Event<>& OnRewardedAdLoad() override { return none_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedStartedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, int>& OnRewardedErrorEvent() override { return adCode_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedClosedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, bool>& OnReceiveRewardEvent() override { return adFlag_; }
-    Engine::Event<const std::string&>& OnRewardedShowAttempt() override { return placement_; }
-    Engine::Event<int>& OnRewardedAdLoadFailed() override { return code_; }
-    Engine::Event<>& OnRewardedAdLoadSuccess() override { return none_; }
-    Engine::Event<>& OnAdStarted() override { return none_; }
-    Engine::Event<>& OnAdClosed() override { return none_; }
-    Engine::Event<bool>& RewardedAdResult() override { return flag_; }
-    Engine::Event<bool>& InterstitialAdResult() override { return flag_; }
-    Engine::Event<>& OnShowGhostModeAd() override { return none_; }
-    Engine::Event<bool>& OnRewardedVideoAvailableEvent() override { return flag_; }
-
-private:
-    Calls& calls_;
-    Engine::Event<> none_;
-    Engine::Event<int> code_;
-    Engine::Event<bool> flag_;
-    Engine::Event<const Services::AdEvent&> ad_;
-    Engine::Event<const Services::AdEvent&, int> adCode_;
-    Engine::Event<const Services::AdEvent&, bool> adFlag_;
-    Engine::Event<const std::string&, const std::string&> attempt_;
-    Engine::Event<const std::string&> placement_;
 };
 
 class FakeTokens final : public Utils::ICancellationTokenProvider {
@@ -161,6 +105,8 @@ protected:
         calls.world = &world;
         launcher.ctProvider = &tokens;
         launcher.analyticsService = &analytics;
+        ads.rewardedReady = ads.interstitialReady = false;
+        ads.onInitialize = [this] { calls.Note("Ads.Initialize"); };
         launcher.adsService = &ads;
         launcher.splashScreen = &splash;
         launcher.gameToLaunch = &game;
@@ -177,7 +123,7 @@ protected:
     Engine::CaptureSink log;
     Calls calls;
     FakeAnalytics analytics{calls};
-    FakeAds ads{calls};
+    Services::Testing::FakeAdsService ads;
     FakeTokens tokens;
     Engine::World world;
     Engine::FrameLoop loop{world};
