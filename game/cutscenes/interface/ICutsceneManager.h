@@ -1,17 +1,56 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/events/Event.h"
+
+namespace Zundrel::Engine {
+class Transform;
+}
 
 namespace Zundrel::Game::Cutscenes {
 
-// Plays and stops cutscenes by name. Declared for the composition root; its area adds the operations.
+// One timeline cutscene of the level. Declared for its callers; its area adds the operations.
+class ICutscene {
+public:
+    virtual ~ICutscene() = default;
+
+    // The cutscene's own object.
+    virtual Engine::Transform& Transform() const = 0;
+    virtual const std::string& CutSceneName() const = 0;
+    // Hides the player and the marked enemies while it plays.
+    virtual bool IsGamePlayCutScene() const = 0;
+    virtual bool RestartEnemiesAfterCutscene() const = 0;
+    // Seconds.
+    virtual float Duration() const = 0;
+    virtual float LeftTime() const = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// Plays and stops the level's cutscenes by name and hides the game around them.
 class ICutsceneManager {
 public:
     virtual ~ICutsceneManager() = default;
 
+    virtual const std::vector<ICutscene*>& Cutscenes() const = 0;
+    // Plays the first cutscene of that exact name; the task ends with its playback (at once when there is
+    // none). fadeOutTime: seconds before the timeline's end at which the play counts as finished.
+    virtual Engine::Task<> PlayCutscene(const std::string& name, float fadeOutTime, bool keepActiveOnEnd,
+                                        bool showGameOnEnd, Engine::CancellationToken cancellationToken) = 0;
+    virtual bool IsPlaying() const = 0;
     virtual Engine::Event<>& OnCutsceneBegin() = 0;
     virtual Engine::Event<>& OnCutsceneSkip() = 0;
     virtual Engine::Event<>& OnCutsceneEnd() = 0;
+    // When the named cutscene's object is active: skips it if playing and switches it off.
+    virtual void StopCutscene(const std::string& cutsceneName) = 0;
+    // Stops every cutscene by name.
+    virtual void StopCutscenes() = 0;
+    virtual Engine::Task<> PlayCutscene(ICutscene* cutscene, float fadeOutDuration, bool keepActiveOnEnd,
+                                        bool showGameOnEnd, Engine::CancellationToken cancellationToken) = 0;
+    virtual const std::string& LastCutscenePlayedName() const = 0;
 };
 
 }  // namespace Zundrel::Game::Cutscenes

@@ -20,14 +20,42 @@ void Interactable::Awake() {
             continue;
         }
         if (auto* condition = object->GetComponent<IConditionToInteract>()) {
-            conditionsToInteract_.push_back(condition);
+            conditionsToInteract_.push_back(MakeCondition(condition));
         }
     }
 }
 
+Interactable::Condition Interactable::MakeCondition(IConditionToInteract* condition) {
+    Condition entry;
+    entry.condition = condition;
+    if (auto* component = dynamic_cast<Engine::Component*>(condition)) {
+        entry.component = component;
+        entry.isComponent = true;
+    }
+    return entry;
+}
+
+IConditionToInteract* Interactable::Condition::Live() const {
+    if (isComponent && component.Get() == nullptr) {
+        return nullptr;
+    }
+    return condition;
+}
+
+std::vector<IConditionToInteract*> Interactable::ConditionsToInteract() const {
+    std::vector<IConditionToInteract*> live;
+    for (const Condition& entry : conditionsToInteract_) {
+        if (IConditionToInteract* condition = entry.Live()) {
+            live.push_back(condition);
+        }
+    }
+    return live;
+}
+
 bool Interactable::MetConditions() const {
-    for (IConditionToInteract* condition : conditionsToInteract_) {
-        if (!condition->IsMet()) {
+    for (const Condition& entry : conditionsToInteract_) {
+        IConditionToInteract* condition = entry.Live();
+        if (condition != nullptr && !condition->IsMet()) {
             return false;
         }
     }
@@ -38,7 +66,9 @@ Engine::Task<bool> Interactable::Interact(Engine::CancellationToken cancellation
     if (!Enabled()) {
         co_return false;
     }
-    if (!co_await CheckConditions(cancellationToken)) {
+    // Awaited into a named value: GCC 12 mishandles the awaiter of a co_await inside a condition.
+    const bool met = co_await CheckConditions(cancellationToken);
+    if (!met) {
         co_return false;
     }
     onInteractionBegin_.Invoke();
@@ -52,9 +82,11 @@ Engine::Task<bool> Interactable::InteractWithoutCondition(Engine::CancellationTo
 }
 
 Engine::Task<bool> Interactable::CheckConditions(Engine::CancellationToken cancellationToken) {
-    // Later conditions are not asked: asking may have side effects.
-    for (IConditionToInteract* condition : conditionsToInteract_) {
-        if (!condition->IsMet()) {
+    // Later conditions are not asked: asking may have side effects. By index: a condition's side
+    // effects may replace the list.
+    for (size_t i = 0; i < conditionsToInteract_.size(); ++i) {
+        IConditionToInteract* condition = conditionsToInteract_[i].Live();
+        if (condition != nullptr && !condition->IsMet()) {
             co_await condition->ShowConditionFeedback(cancellationToken);
             co_return false;
         }
@@ -88,7 +120,13 @@ Engine::Task<> Interactable::ItemResponseToInteraction(Engine::CancellationToken
 }
 
 void Interactable::SetNewConditions(std::vector<IConditionToInteract*> newConditions) {
-    conditionsToInteract_ = std::move(newConditions);
+    conditionsToInteract_.clear();
+    conditionsToInteract_.reserve(newConditions.size());
+    for (IConditionToInteract* condition : newConditions) {
+        if (condition != nullptr) {
+            conditionsToInteract_.push_back(MakeCondition(condition));
+        }
+    }
 }
 
 void Interactable::TryDisable() {

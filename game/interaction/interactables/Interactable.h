@@ -42,7 +42,8 @@ public:
 
     // Replaces the conditions to interact.
     void SetNewConditions(std::vector<IConditionToInteract*> newConditions);
-    const std::vector<IConditionToInteract*>& ConditionsToInteract() const { return conditionsToInteract_; }
+    // The conditions still alive, in the order they are asked.
+    std::vector<IConditionToInteract*> ConditionsToInteract() const;
     // Applies disableOnInteract and disableColliderOnInteract; either one unselects the object.
     void TryDisable();
     // True when every condition is met; else awaits the first unmet one's feedback and gives false.
@@ -60,7 +61,17 @@ public:
     }
 
 private:
-    std::vector<IConditionToInteract*> conditionsToInteract_;  // asked in order
+    // A condition and, when it is a component, a weak reference to it: a condition whose object was
+    // destroyed is left out instead of being called.
+    struct Condition {
+        IConditionToInteract* condition = nullptr;
+        Engine::Ref<Engine::Component> component;
+        bool isComponent = false;
+        IConditionToInteract* Live() const;
+    };
+    static Condition MakeCondition(IConditionToInteract* condition);
+
+    std::vector<Condition> conditionsToInteract_;  // asked in order
     Engine::Event<> onInteract_;
     Engine::Event<> onInteractionBegin_;
     bool respondingToInteraction_ = false;  // the guard against overlapping responses

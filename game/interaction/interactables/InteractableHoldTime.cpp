@@ -1,5 +1,7 @@
 #include "game/interaction/interactables/InteractableHoldTime.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "foundation/interface/TweenTaskExtensions.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -32,6 +34,8 @@ Engine::Task<> InteractableHoldTime::ItemResponseToInteraction(Engine::Cancellat
     }
     Engine::TweenManager* tweens = Engine::TweenManager::Current();
     if (tweens == nullptr) {
+        Engine::Log::Error("InteractableHoldTime on '" + gameObject().name +
+                           "': no tween manager, the hold cannot fill");
         co_return;
     }
     fillHeld_ = true;

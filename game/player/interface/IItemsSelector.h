@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/physics/PhysicsQueries.h"
 
 namespace Zundrel::Game::Interaction {
 class ISelectable;
@@ -15,6 +16,8 @@ public:
 
     // The current selection, or null.
     virtual Interaction::ISelectable* ItemSelected() const = 0;
+    // The last selection ray's hit; empty when it hit nothing.
+    virtual const Engine::RaycastHit& LastHit() const = 0;
     // Raised on every successful selection.
     virtual Engine::Event<>& OnItemSelected() = 0;
     virtual Engine::Event<>& OnItemUnselected() = 0;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "ui/framework/interface/IWindow.h"
+
 namespace Zundrel::Views {
 
-// The main menu, through which a game is chosen and started. Declared for the composition root; its area adds
-// the operations.
-class IMainMenu {
+// The main menu, through which a game is chosen and started.
+class IMainMenu : public virtual IGameView {
 public:
-    virtual ~IMainMenu() = default;
+    // Completes when the player has confirmed a route and a difficulty (false after CloseGame); the menu
+    // then hides itself.
+    virtual Engine::Task<bool> StartGame(Engine::CancellationToken token) = 0;
+    // Settles a pending start request with false.
+    virtual void CloseGame() = 0;
 };
 
 }  // namespace Zundrel::Views

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/core/Math.h"
+#include "engine/events/Event.h"
+
+namespace Zundrel::Engine {
+class Transform;
+}
+namespace Zundrel::Game::Scene {
+class ILocationTrigger;
+}
+
+namespace Zundrel::Game::IA::Enemy::Behaviour {
+
+// The behaviour an enemy is in; one behaviour component serves each.
+enum class State : int {
+    Patrol = 0,
+    FollowPlayer = 1,
+    GoToCheckLocation = 2,
+    AggressiveGoToCheckLocation = 3,
+    LookForPlayer = 4,
+    Rest = 5,
+    InDrugs = 6,
+};
+
+}  // namespace Zundrel::Game::IA::Enemy::Behaviour
+
+namespace Zundrel::Game::IA::Enemy {
+
+// A start state with the transform to begin at.
+class IEnemyStatePosition {
+public:
+    virtual ~IEnemyStatePosition() = default;
+    virtual Behaviour::State State() const = 0;
+    virtual void SetState(Behaviour::State value) = 0;
+    virtual Engine::Transform* BeginInTransform() const = 0;
+    virtual void SetBeginInTransform(Engine::Transform* value) = 0;
+};
+
+// A start state and transform recorded at run time (before a cutscene hides an enemy).
+class EnemyStatePosition final : public IEnemyStatePosition {
+public:
+    EnemyStatePosition(Behaviour::State state, Engine::Transform* transform)
+        : state_(state), beginInTransform_(transform) {}
+    Behaviour::State State() const override { return state_; }
+    void SetState(Behaviour::State value) override { state_ = value; }
+    Engine::Transform* BeginInTransform() const override { return beginInTransform_; }
+    void SetBeginInTransform(Engine::Transform* value) override { beginInTransform_ = value; }
+
+private:
+    Behaviour::State state_;
+    Engine::Transform* beginInTransform_;
+};
+
+// One behaviour of an enemy, as its orchestrator drives it. Declared for its callers; its area adds the
+// operations.
+class IEnemyBehaviour {
+public:
+    virtual ~IEnemyBehaviour() = default;
+    virtual Behaviour::State MyState() const = 0;
+    // True for the chasing behaviours.
+    virtual bool IsAgressiveBehaviour() const = 0;
+};
+
+// The on/off pair of every enemy ability; both may be called repeatedly.
+class IAbility {
+public:
+    virtual ~IAbility() = default;
+    virtual void BeginAbility() = 0;
+    virtual void StopAbility() = 0;
+};
+
+// One enemy's AI: started each day, stopped at its end and around kills and cutscenes.
+class IAI {
+public:
+    virtual ~IAI() = default;
+
+    // Raised with the enemy and the position of its eyes when it sees the player.
+    virtual Engine::Event<IAI*, Engine::Vector3>& OnPlayerSeen() = 0;
+    virtual Engine::Vector3 Position() const = 0;
+    virtual bool SeePlayer() const = 0;
+    // The current behaviour; null before the first start.
+    virtual IEnemyBehaviour* EnemyBehaviour() const = 0;
+    // Starts in the enemy's default state.
+    virtual Engine::Task<> StartAI(Engine::CancellationToken ct) = 0;
+    // Starts in the given state at the given transform (resuming after a cutscene).
+    virtual Engine::Task<> StartAI(IEnemyStatePosition* initialStateAndPosition,
+                                   Engine::CancellationToken ct) = 0;
+    virtual void StopAI() = 0;
+    virtual void GoBlind() = 0;
+    virtual void SetZone(Scene::ILocationTrigger* zone) = 0;
+};
+
+}  // namespace Zundrel::Game::IA::Enemy

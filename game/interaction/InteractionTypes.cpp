@@ -1,0 +1,39 @@
+#include "game/interaction/InteractionTypes.h"
+
+#include "engine/di/Container.h"
+#include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/interactables/Interactable.h"
+#include "game/interaction/interactables/InteractableHoldTime.h"
+#include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
+#include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
+#include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
+#include "game/interaction/items/Grabbable.h"
+#include "game/interaction/reactions/OnInteractSequence.h"
+#include "game/interaction/selection/Selectable.h"
+#include "game/interaction/selection/SelectableVariants.h"
+#include "ui/framework/interface/ICanvasRoot.h"
+
+namespace Zundrel::Game::Interaction {
+
+void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
+    namespace Behaviours = Vorn::Code::Game::Interaction::InteractableBehaviours;
+    registry.RegisterComponent<Interactable>("Interactable");
+    Engine::RegisterInjectableComponent<InteractableHoldTime>(registry, "InteractableHoldTime");
+    Engine::RegisterInjectableComponent<Selectable>(registry, "Selectable");
+    Engine::RegisterInjectableComponent<SelectableChangeMaterial>(registry, "SelectableChangeMaterial");
+    Engine::RegisterInjectableComponent<SelectableWithOutline>(registry, "SelectableWithOutline");
+    registry.RegisterComponent<Grabbable>("Grabbable");
+    registry.RegisterComponent<OnInteractSequence>("OnInteractSequence");
+    registry.RegisterComponent<Behaviours::MoveObjectOnInteractHoldingTime>(
+        "MoveObjectOnInteractHoldingTime");
+    registry.RegisterComponent<Behaviours::RotateObjectOnInteractHoldingTime>(
+        "RotateObjectOnInteractHoldingTime");
+    Engine::RegisterInjectableComponent<Behaviours::PlayParticleSystemOnInteractionBegin>(
+        registry, "PlayParticleSystemOnInteractionBegin");
+    Engine::RegisterInjectableComponent<Behaviours::PlayParticleSystemOnInteractionHoldTime>(
+        registry, "PlayParticleSystemOnInteractionHoldTime");
+    registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
+        "ProgressBarOnHoldTimeInteraction");
+}
+
+}  // namespace Zundrel::Game::Interaction
