@@ -68,11 +68,16 @@ public:
     bool CanSpawn() const override { return CheckSpawn(); }
     bool CheckSpawn() const override {
         // A condition slot left empty in the file counts as no condition.
-        return std::all_of(spawnConditions.begin(), spawnConditions.end(),
-                           [](const auto& condition) { return condition == nullptr || condition->CheckCondition(); });
+        return std::all_of(spawnConditions.begin(), spawnConditions.end(), [](const auto& condition) {
+            return condition == nullptr || condition->CheckCondition();
+        });
     }
-    std::vector<Spawn::ItemSpawnLocationData>& Locations() override { return devMode ? devLocations : locations; }
-    const std::vector<Spawn::ItemSpawnLocationData>& Locations() const { return devMode ? devLocations : locations; }
+    std::vector<Spawn::ItemSpawnLocationData>& Locations() override {
+        return devMode ? devLocations : locations;
+    }
+    const std::vector<Spawn::ItemSpawnLocationData>& Locations() const {
+        return devMode ? devLocations : locations;
+    }
     std::vector<const Game::Items::Spawn::IItemSpawnCondition*> Conditions() const override {
         std::vector<const Game::Items::Spawn::IItemSpawnCondition*> out;
         for (const auto& condition : spawnConditions) {
