@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <string>
 
 namespace Zundrel::Engine {
 
@@ -53,6 +55,30 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+void FieldCodec<KeyCode>::Read(KeyCode& v, const Json& j, const ReadContext& c) {
+    if (j.is_number_integer()) {
+        const auto index = j.get<int64_t>();
+        if (index < 0 || index >= static_cast<int64_t>(KeyCode::Count)) {
+            c.Fail("key number out of range");
+        }
+        v = static_cast<KeyCode>(index);
+        return;
+    }
+    if (!j.is_string()) {
+        c.Fail("expected a key name");
+    }
+    const std::string name = j.get<std::string>();
+    const std::optional<KeyCode> key = KeyFromName(name);
+    if (!key) {
+        c.Fail("unknown key '" + name + "'");
+    }
+    v = *key;
+}
+
+void FieldCodec<KeyCode>::Write(const KeyCode& v, Json& j, const WriteContext&) {
+    j = std::string(KeyName(v));
 }
 
 }  // namespace Zundrel::Engine

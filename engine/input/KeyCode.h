@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Fields.h"
+
 namespace Zundrel::Engine {
 
 // Keyboard keys by their usual names; scripts and data name them as written here.
@@ -88,5 +90,13 @@ enum class KeyCode {
 std::string_view KeyName(KeyCode key);
 // Case-insensitive; also accepts "0".."9" for the digit row. Unknown names give nothing.
 std::optional<KeyCode> KeyFromName(std::string_view name);
+
+// In scene files a key is written by its name ("F1", "Space", "E"); an unknown name is an error naming
+// the field. A whole number is still read as the key's position in the list above.
+template <>
+struct FieldCodec<KeyCode> {
+    static void Read(KeyCode& v, const Json& j, const ReadContext& c);
+    static void Write(const KeyCode& v, Json& j, const WriteContext& c);
+};
 
 }  // namespace Zundrel::Engine

@@ -3,6 +3,7 @@
 #include "engine/events/Event.h"
 #include "game/input/interface/IGameInputController.h"
 #include "game/input/interface/InputAction.h"
+#include "game/input/support/WeakInterface.h"
 
 namespace Zundrel::Game::Input {
 
@@ -18,48 +19,29 @@ template <class Marker>
 class ButtonInputAction : public SimpleInputAction, public virtual Marker {
 public:
     void ChangeControls(IGameInputController* gameInputController) override {
-        if (Views::Input::IGameInputView* old = bound_.get()) {
+        if (Views::Input::IGameInputView* old = bound_.Get()) {
             old->OnActionBegin().Remove(this, &ButtonInputAction::OnPressed);
         }
-        bound_.set(gameInputController != nullptr ? View(*gameInputController) : nullptr);
-        if (Views::Input::IGameInputView* view = bound_.get()) {
+        bound_.Set(gameInputController != nullptr ? View(*gameInputController) : nullptr);
+        if (Views::Input::IGameInputView* view = bound_.Get()) {
             view->OnActionBegin().Add(this, &ButtonInputAction::OnPressed);
         }
     }
     Engine::Event<>& OnActionBegin() override { return onActionBegin_; }
     void OnDestroy() override {
-        if (Views::Input::IGameInputView* view = bound_.get()) {
+        if (Views::Input::IGameInputView* view = bound_.Get()) {
             view->OnActionBegin().Remove(this, &ButtonInputAction::OnPressed);
         }
-        bound_.set(nullptr);
+        bound_.Set(nullptr);
     }
 
 protected:
     virtual Views::Input::IGameInputView* View(const IGameInputController& controller) const = 0;
 
 private:
-    // The bound view, weakly held when it is a component (a destroyed view reads null).
-    class BoundView {
-    public:
-        void set(Views::Input::IGameInputView* view) {
-            view_ = view;
-            component_ = dynamic_cast<Engine::Component*>(view);
-        }
-        Views::Input::IGameInputView* get() const {
-            if (view_ != nullptr && dynamic_cast<Engine::Component*>(view_) != nullptr && !component_) {
-                return nullptr;
-            }
-            return view_;
-        }
-
-    private:
-        Views::Input::IGameInputView* view_ = nullptr;
-        Engine::Ref<Engine::Component> component_;
-    };
-
     void OnPressed() { onActionBegin_.Invoke(); }
 
-    BoundView bound_;
+    WeakInterface<Views::Input::IGameInputView> bound_;  // reads null once the view is destroyed
     Engine::Event<> onActionBegin_;
 };
 

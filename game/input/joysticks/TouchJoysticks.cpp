@@ -1,0 +1,41 @@
+#include "game/input/joysticks/TouchJoysticks.h"
+
+namespace Zundrel::Views::Input {
+
+void GameLookInputMobileJoystick::ActionEnds() {
+    doInputLook_ = false;
+    TouchJoystick::ActionEnds();
+}
+
+Engine::Task<> GameLookInputMobileJoystick::Show(Engine::CancellationToken token) {
+    available_ = true;
+    return View::Show(std::move(token));
+}
+
+Engine::Task<> GameLookInputMobileJoystick::Hide(Engine::CancellationToken token) {
+    available_ = false;
+    return View::Hide(std::move(token));
+}
+
+void GameLookInputMobileJoystick::OnPointerDown(Engine::PointerEventData& eventData) {
+    lastEventData_ = eventData;
+    doInputLook_ = true;
+}
+
+void GameLookInputMobileJoystick::OnPointerUp(Engine::PointerEventData&) {
+    doInputLook_ = false;
+    ActionEnds();
+}
+
+void GameLookInputMobileJoystick::Update() {
+    if (doInputLook_) {
+        Step(lastEventData_, static_cast<float>(joystickAccuracy));
+    }
+}
+
+void GameLookInputMobileJoystick::OnDestroy() {
+    doInputLook_ = false;
+    TouchJoystick::OnDestroy();
+}
+
+}  // namespace Zundrel::Views::Input

@@ -1,0 +1,34 @@
+#include "game/input/schemes/GameInputControllerMobile.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace Zundrel::Views::Input {
+
+void GameInputControllerMobile::Awake() {
+    View::Awake();
+    SetVisible(true);
+    gameMovementInputView_ = gameObject().GetComponentInChildren<IGameMovementInputView>(true);
+    movementComponent_ = dynamic_cast<Engine::Component*>(gameMovementInputView_);
+    gameLookInputView_ = gameObject().GetComponentInChildren<IGameLookInputView>(true);
+    lookComponent_ = dynamic_cast<Engine::Component*>(gameLookInputView_);
+}
+
+IGameMovementInputView* GameInputControllerMobile::MovementInput() const {
+    return movementComponent_ ? gameMovementInputView_ : nullptr;
+}
+
+IGameLookInputView* GameInputControllerMobile::LookInput() const {
+    return lookComponent_ ? gameLookInputView_ : nullptr;
+}
+
+IItemInfoView* GameInputControllerMobile::ItemInfoView() const {
+    return dynamic_cast<IItemInfoView*>(itemInfoView.Get());
+}
+
+void GameInputControllerMobile::HideItemInfoView(Engine::CancellationToken token) {
+    if (IItemInfoView* info = ItemInfoView()) {
+        info->Hide(std::move(token)).Forget();
+    }
+}
+
+}  // namespace Zundrel::Views::Input
