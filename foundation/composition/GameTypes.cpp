@@ -16,7 +16,12 @@
 #include "foundation/utils/UtilsTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/launcher/GameLauncher.h"
+#include "game/flow/minigames/MinigamesTypes.h"
+#include "game/input/GameInputTypes.h"
+#include "game/interaction/InteractionTypes.h"
+#include "game/player/gadgets/GadgetsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -39,6 +44,11 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Views::RegisterUiFrameworkTypes(registry);
     Data::Economy::RegisterGameFlowEconomyTypes(registry);
     Game::RegisterGameFlowLauncherTypes(registry);
+    Game::RegisterGameFlowMinigamesTypes(registry);
+    Views::RegisterUiFrameworkHelpersTypes(registry);
+    Game::Interaction::RegisterGameInteractionTypes(registry);
+    Game::Input::RegisterGameInputTypes(registry);
+    Game::Player::RegisterGamePlayerGadgetsTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
