@@ -20,6 +20,7 @@
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
+#include "game/player/items/ItemsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 
@@ -49,6 +50,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
+    Game::Player::RegisterGamePlayerItemsTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
