@@ -1,6 +1,7 @@
 #include "engine/net/NetTypes.h"
 
 #include "engine/net/Material.h"
+#include "engine/net/MeshFilter.h"
 #include "engine/net/MeshRenderer.h"
 #include "engine/net/Texture2D.h"
 
@@ -10,6 +11,8 @@ void RegisterEngineNetTypes(TypeRegistry& registry) {
     registry.RegisterAsset<Texture2D>("Texture2D");
     registry.RegisterAsset<Material>("Material");
     registry.RegisterComponent<MeshRenderer>("MeshRenderer");
+    registry.RegisterAsset<Mesh>("Mesh");
+    registry.RegisterComponent<MeshFilter>("MeshFilter");
 }
 
 }  // namespace Zundrel::Engine

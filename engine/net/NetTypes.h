@@ -4,7 +4,8 @@
 
 namespace Zundrel::Engine {
 
-// Registers Texture2D and Material (assets) and MeshRenderer (component) for scene and asset files.
+// Registers Texture2D, Material and Mesh (assets) and MeshRenderer and MeshFilter (components) for scene and
+// asset files.
 void RegisterEngineNetTypes(TypeRegistry& registry);
 
 }  // namespace Zundrel::Engine

@@ -16,7 +16,11 @@
 #include "foundation/utils/UtilsTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/launcher/GameLauncher.h"
+#include "game/flow/items/ItemsFacade.h"
 #include "game/flow/minigames/MinigamesTypes.h"
+#include "game/flow/placement/RandomPlacement.h"
+#include "game/flow/pools/Replaceables.h"
+#include "game/flow/teleport/TeleportZones.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
@@ -46,6 +50,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Data::Economy::RegisterGameFlowEconomyTypes(registry);
     Game::RegisterGameFlowLauncherTypes(registry);
     Game::RegisterGameFlowMinigamesTypes(registry);
+    Game::Scene::Spawn::RegisterGameFlowItemsTypes(registry);
+    Game::Spawn::Pooling::RegisterGameFlowPoolsTypes(registry);
+    Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
+    Game::Environment::RegisterGameFlowTeleportTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
