@@ -20,10 +20,12 @@
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/enemy/ai/interface/ILocationsManager.h"
 #include "game/enemy/ai/interface/IZonesDataProvider.h"
+#include "game/flow/interface/IGameProgressService.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/flow/interface/IItemsFacade.h"
 #include "game/flow/interface/IRouteManager.h"
 #include "game/flow/interface/ITeleportZonesController.h"
+#include "game/flow/progress/BasicGameProgressService.h"
 #include "game/hints/interface/IHintsMediator.h"
 #include "game/hints/interface/IHintsService.h"
 #include "game/hints/interface/IRouteHintsManager.h"
@@ -48,8 +50,8 @@ using Zundrel::Composition::BindTemplate;
 
 }  // namespace
 
-// Not bound until their classes exist: IGameProgressService (BasicGameProgressService) and
-// IPasswordsProvider (PasswordsProvider); asking for them reports the missing binding by name.
+// Not bound until its class exists: IPasswordsProvider (PasswordsProvider); asking for it reports the
+// missing binding by name.
 void GameModule::InstallBindings(Engine::Container& c) {
     const std::string self = "GameModule on '" + gameObject().name + "'";
 
@@ -80,6 +82,9 @@ void GameModule::InstallBindings(Engine::Container& c) {
                                                                 "routeHintsManager", "IRouteHintsManager");
     BindTemplate<Zundrel::Game::Data::Sprites::ISpriteProvider>(c, spriteProvider, self, "spriteProvider",
                                                                 "ISpriteProvider");
+    c.Bind<Zundrel::Data::Progression::IGameProgressService>()
+        .To<Zundrel::Data::Progression::BasicGameProgressService>()
+        .AsSingle();
     BindTemplate<Vorn::Game::Hints::IHintsService>(c, hintsService, self, "hintsService", "IHintsService",
                                                    true);
     BindTemplate<Zundrel::Services::IInAppReviewManager>(c, inAppReviewManager, self, "inAppReviewManager",

@@ -16,6 +16,9 @@
 #include "foundation/utils/UtilsTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/launcher/GameLauncher.h"
+#include "game/flow/loop/GameFlowLoopTypes.h"
+#include "game/flow/loop/standins/LoopStandIns.h"
+#include "game/flow/loop/standins/ServiceStandIns.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/minigames/MinigamesTypes.h"
 #include "game/flow/placement/RandomPlacement.h"
@@ -49,6 +52,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Views::RegisterUiFrameworkTypes(registry);
     Data::Economy::RegisterGameFlowEconomyTypes(registry);
     Game::RegisterGameFlowLauncherTypes(registry);
+    Game::RegisterGameFlowLoopTypes(registry);
+    Game::StandIns::RegisterGameFlowLoopStandInTypes(registry);
+    Game::StandIns::RegisterGameFlowServiceStandInTypes(registry);
     Game::RegisterGameFlowMinigamesTypes(registry);
     Game::Scene::Spawn::RegisterGameFlowItemsTypes(registry);
     Game::Spawn::Pooling::RegisterGameFlowPoolsTypes(registry);

@@ -20,8 +20,12 @@
 #include "foundation/composition/GameTypes.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "foundation/interface/ICheckableTypedEventsProvider.h"
+#include "foundation/interface/ISceneLoaderService.h"
+#include "foundation/interface/ISettings.h"
 #include "foundation/interface/ITimeAdapter.h"
+#include "foundation/interface/IVornExtraSettings.h"
 #include "foundation/interface/IZundrelFactory.h"
+#include "game/flow/interface/IGameProgressService.h"
 #include "game/player/interface/IPlayer.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
@@ -148,6 +152,21 @@ TEST_F(CompositionRootTest, TheGameInstallerBindsTheAppWideServicesOnceForTheWho
     EXPECT_NE(c.Resolve<CheckableEvents::CheckableStringEventsProvider>(), nullptr);
     EXPECT_NE(c.Resolve<CheckableEvents::CheckableSceneObjectEventsProvider>(), nullptr);
     EXPECT_NE(c.Resolve<CheckableEvents::CheckableAssetEventsProvider>(), nullptr);
+
+    // The plain classes: one shared instance each.
+    auto* settings = c.Resolve<Data::ISettings>();
+    EXPECT_EQ(c.Resolve<Data::ISettings>(), settings);
+    auto* extra = c.Resolve<Vorn::Code::Interfaces::IVornExtraSettings>();
+    EXPECT_EQ(c.Resolve<Vorn::Code::Interfaces::IVornExtraSettings>(), extra);
+    auto* loader = c.Resolve<SceneManagement::ISceneLoaderService>();
+    EXPECT_EQ(c.Resolve<SceneManagement::ISceneLoaderService>(), loader);
+    auto* progress = c.Resolve<Data::Progression::IGameProgressService>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(c.Resolve<Data::Progression::IGameProgressService>(), progress);
+    int newDays = 0;
+    progress->OnNewLifeStarts().Add([&newDays] { ++newDays; });
+    progress->OnStartNewDay();
+    EXPECT_EQ(newDays, 1);
 
     auto* time = c.Resolve<Utils::ITimeAdapter>();
     ASSERT_NE(dynamic_cast<Engine::Component*>(time), nullptr);

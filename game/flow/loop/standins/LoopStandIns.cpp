@@ -1,0 +1,170 @@
+#include "game/flow/loop/standins/LoopStandIns.h"
+
+#include "engine/async/Waits.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+
+namespace Zundrel::Game::StandIns {
+
+namespace {
+
+bool KeyDown(const Engine::World& world, const std::string& key) {
+    return !key.empty() && Engine::Input::Of(world).GetKeyDown(key);
+}
+
+}  // namespace
+
+Engine::Task<> StandInWindow::Fade(bool show, float seconds, Engine::CancellationToken token) {
+    Engine::Log::Info(std::string("StandIn: ") + (show ? "show " : "hide ") + gameObject().name + " over " +
+                      std::to_string(seconds) + " s");
+    if (show) {
+        onShow_.Invoke();
+    }
+    co_await Engine::Delay(Engine::Seconds(seconds), token);
+    if (!show) {
+        onHide_.Invoke();
+    }
+}
+
+void StandInMainMenu::Update() {
+    if (!start_.has_value() || start_->IsCompleted()) {
+        return;
+    }
+    const bool timeUp = autoStartSeconds > 0.0f && world().clock.time - askedAt_ >= autoStartSeconds;
+    if (timeUp || KeyDown(world(), startKey)) {
+        Engine::Log::Info("StandIn: the main menu starts a game");
+        Engine::TaskCompletionSource<bool> start = *start_;
+        start.TrySetResult(true);
+    }
+}
+
+Engine::Task<bool> StandInMainMenu::StartGame(Engine::CancellationToken) {
+    start_.emplace();
+    askedAt_ = world().clock.time;
+    return start_->GetTask();
+}
+
+void StandInMainMenu::CloseGame() {
+    if (start_.has_value() && !start_->IsCompleted()) {
+        Engine::TaskCompletionSource<bool> start = *start_;
+        start.TrySetResult(false);
+    }
+}
+
+Engine::Task<> StandInTransitionView::ShowTitle(const std::string& title, const std::string& subtitle,
+                                                Engine::CancellationToken) {
+    Engine::Log::Info("StandIn: title '" + title + "' / '" + subtitle + "'");
+    return Engine::CompletedTask();
+}
+
+void StandInPlayerInput::Update() {
+    if (KeyDown(world(), backKey)) {
+        Engine::Log::Info("StandIn: back to the main menu");
+        onBackToMainMenu_.Invoke();
+    }
+}
+
+Engine::Task<> StandInPlayerInput::InitPlayerInput(Engine::CancellationToken) {
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> StandInPlayerInput::SpawnPlayer(Engine::Transform& transform, bool, bool playerVisible,
+                                               Engine::CancellationToken token) {
+    Engine::Log::Info("StandIn: spawn the player at '" + transform.Owner().name + "'");
+    if (player != nullptr) {
+        return player->Spawn(transform, playerVisible, token);
+    }
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> StandInPlayerInput::StopPlayerInput(Engine::CancellationToken) {
+    return Engine::CompletedTask();
+}
+
+Engine::Vector3 StandInEnemy::Position() const {
+    return transform().position();
+}
+
+Engine::Task<> StandInEnemy::StartAI(Engine::CancellationToken) {
+    running_ = true;
+    killing_ = false;
+    startedAt_ = world().clock.time;
+    Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' starts");
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> StandInEnemy::StartAI(IA::Enemy::IEnemyStatePosition*, Engine::CancellationToken ct) {
+    return StartAI(ct);
+}
+
+void StandInEnemy::StopAI() {
+    running_ = false;
+}
+
+void StandInEnemy::Update() {
+    if (!running_ || killing_) {
+        return;
+    }
+    const bool timeUp = killAfterSeconds > 0.0f && world().clock.time - startedAt_ >= killAfterSeconds;
+    if (timeUp || KeyDown(world(), killKey)) {
+        killing_ = true;
+        Kill().Forget();
+    }
+}
+
+Engine::Task<> StandInEnemy::Kill() {
+    Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' kills the player");
+    onKillPlayerBegin_.Invoke();
+    co_await Engine::Delay(Engine::Seconds(killSeconds));
+    killing_ = false;
+    onPlayerIsDead_.Invoke();
+}
+
+void GameLoopTracer::Start() {
+    if (auto* mainGame = gameObject().GetComponent<IMainGame>()) {
+        mainGame_ = ServiceRef(mainGame);
+        Add(mainGame->OnStartSession(), "OnStartSession", false);
+        Add(mainGame->OnClickStartGame(), "OnClickStartGame", false);
+        Add(mainGame->OnMainGameStart(), "OnMainGameStart", false);
+        Add(mainGame->OnGameOver(), "OnGameOver", false);
+        Add(mainGame->OnGameBackToMenu(), "OnGameBackToMenu", false);
+        Add(mainGame->OnMainGamePlayerDeath(), "OnMainGamePlayerDeath", false);
+        Add(mainGame->OnMainGameCompleted(), "OnMainGameCompleted", false);
+        Add(mainGame->OnMainGameTotalCompleted(), "OnMainGameTotalCompleted", false);
+    }
+    if (gameRestarter != nullptr) {
+        restarter_ = ServiceRef(gameRestarter);
+        Add(gameRestarter->OnStartGame(), "OnStartGame", true);
+        Add(gameRestarter->OnStartLevel(), "OnStartLevel", true);
+        Add(gameRestarter->OnEndGame(), "OnEndGame", true);
+    }
+}
+
+void GameLoopTracer::Add(Engine::Event<>& event, const char* name, bool ofRestarter) {
+    wires_.push_back(
+        {&event, event.Add([name] { Engine::Log::Info(std::string("GameLoop: ") + name); }), ofRestarter});
+}
+
+void GameLoopTracer::OnDestroy() {
+    for (const Wire& wire : wires_) {
+        const bool alive = wire.ofRestarter ? restarter_.Get() != nullptr : mainGame_.Get() != nullptr;
+        if (alive) {
+            wire.event->Remove(wire.handle);
+        }
+    }
+    wires_.clear();
+}
+
+void RegisterGameFlowLoopStandInTypes(Engine::TypeRegistry& registry) {
+    registry.RegisterComponent<StandInMainMenu>("StandInMainMenu");
+    registry.RegisterComponent<StandInTransitionView>("StandInTransitionView");
+    Engine::RegisterInjectableComponent<StandInPlayerInput>(registry, "StandInPlayerInput");
+    registry.RegisterComponent<StandInEnemy>("StandInEnemy");
+    Engine::RegisterInjectableComponent<GameLoopTracer>(registry, "GameLoopTracer");
+}
+
+}  // namespace Zundrel::Game::StandIns

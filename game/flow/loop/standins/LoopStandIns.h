@@ -1,0 +1,199 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/events/Event.h"
+#include "game/enemy/ai/interface/IAI.h"
+#include "game/enemy/body/interface/IEnemyAttacks.h"
+#include "game/flow/interface/IGameRestarter.h"
+#include "game/flow/interface/IMainGame.h"
+#include "game/flow/loop/ServiceRef.h"
+#include "game/input/interface/IPlayerInputController.h"
+#include "game/player/interface/IPlayer.h"
+#include "ui/menus/interface/IMainMenu.h"
+#include "ui/menus/interface/ISceneTransitionView.h"
+
+// Scripted stand-ins of the game loop's neighbours for headless runs, until their areas are built: each is
+// driven by a key of the input script or by a time in its fields, and logs what it does.
+namespace Zundrel::Game::StandIns {
+
+// A window whose fades simply take their time in game seconds.
+class StandInWindow : public Engine::Component, public virtual Views::IWindow {
+public:
+    float defaultSeconds = 0.2f;
+
+    Engine::Event<>& OnShow() override { return onShow_; }
+    Engine::Event<>& OnHide() override { return onHide_; }
+    void SetHighLight(bool) override {}
+    Engine::Task<> Show(Engine::CancellationToken token) override {
+        return Fade(true, defaultSeconds, token);
+    }
+    Engine::Task<> Show(float seconds, Engine::CancellationToken token) override {
+        return Fade(true, seconds, token);
+    }
+    Engine::Task<> Show(IWindow*, Engine::CancellationToken token) override {
+        return Fade(true, defaultSeconds, token);
+    }
+    Engine::Task<> Hide(Engine::CancellationToken token) override {
+        return Fade(false, defaultSeconds, token);
+    }
+    Engine::Task<> Hide(float seconds, Engine::CancellationToken token) override {
+        return Fade(false, seconds, token);
+    }
+
+private:
+    Engine::Task<> Fade(bool show, float seconds, Engine::CancellationToken token);
+
+    Engine::Event<> onShow_;
+    Engine::Event<> onHide_;
+};
+
+// The main menu: a game starts when the start key is pressed, or after autoStartSeconds (0: never).
+class StandInMainMenu final : public StandInWindow, public Views::IMainMenu {
+public:
+    std::string startKey = "return";
+    float autoStartSeconds = 1.0f;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("startKey", &StandInMainMenu::startKey);
+        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds);
+    }
+
+    void Update() override;
+    Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
+    void CloseGame() override;
+
+private:
+    std::optional<Engine::TaskCompletionSource<bool>> start_;
+    double askedAt_ = 0.0;
+};
+
+// The scene transition: fades and titles are logged.
+class StandInTransitionView final : public StandInWindow, public Views::ISceneTransitionView {
+public:
+    Engine::Task<> ShowTitle(const std::string& title, const std::string& subtitle,
+                             Engine::CancellationToken cancellationToken) override;
+};
+
+// On the game loop's object: spawns the player at once and asks to go back to the menu on the back key.
+class StandInPlayerInput final : public Engine::Component, public Input::IPlayerInputController {
+public:
+    std::string backKey = "escape";
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("backKey", &StandInPlayerInput::backKey);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.InjectOptional(&StandInPlayerInput::player);
+    }
+
+    void Update() override;
+    Engine::Event<>& OnBackToMainMenu() override { return onBackToMainMenu_; }
+    Engine::Task<> InitPlayerInput(Engine::CancellationToken token) override;
+    Engine::Task<> SpawnPlayer(Engine::Transform& transform, bool standUp, bool playerVisible,
+                               Engine::CancellationToken token) override;
+    Engine::Task<> StopPlayerInput(Engine::CancellationToken token) override;
+
+    Player::IPlayer* player = nullptr;  // injected when bound
+
+private:
+    Engine::Event<> onBackToMainMenu_;
+};
+
+// An enemy that kills the player killAfterSeconds after it starts (0: never) or on the kill key; the kill
+// takes killSeconds from its begin to the player's death.
+class StandInEnemy final : public Engine::Component,
+                           public IA::Enemy::IAI,
+                           public IA::Enemy::IEnemyPlayerKiller,
+                           public IA::Enemy::IKillable,
+                           public IA::Enemy::IEnemyBehaviour {
+public:
+    float killAfterSeconds = 0.0f;
+    float killSeconds = 1.0f;
+    std::string killKey = "k";
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds);
+        f.Field("killSeconds", &StandInEnemy::killSeconds);
+        f.Field("killKey", &StandInEnemy::killKey);
+    }
+
+    void Update() override;
+
+    Engine::Event<IAI*, Engine::Vector3>& OnPlayerSeen() override { return onPlayerSeen_; }
+    Engine::Vector3 Position() const override;
+    bool SeePlayer() const override { return false; }
+    IA::Enemy::IEnemyBehaviour* EnemyBehaviour() const override { return const_cast<StandInEnemy*>(this); }
+    Engine::Task<> StartAI(Engine::CancellationToken ct) override;
+    Engine::Task<> StartAI(IA::Enemy::IEnemyStatePosition* initialStateAndPosition,
+                           Engine::CancellationToken ct) override;
+    void StopAI() override;
+    void GoBlind() override {}
+    void SetZone(Scene::ILocationTrigger*) override {}
+
+    Engine::Event<>& OnKillPlayerBegin() override { return onKillPlayerBegin_; }
+    Engine::Event<>& OnPlayerIsDead() override { return onPlayerIsDead_; }
+
+    bool IsAlive() const override { return alive_; }
+    void SetIsAlive(bool value) override { alive_ = value; }
+    bool CanBeKilled() const override { return false; }
+    void SetCanBeKilled(bool) override {}
+    Engine::Event<>& OnBeKilled() override { return onBeKilled_; }
+
+    IA::Enemy::Behaviour::State MyState() const override { return IA::Enemy::Behaviour::State::Patrol; }
+    bool IsAgressiveBehaviour() const override { return false; }
+
+private:
+    Engine::Task<> Kill();
+
+    Engine::Event<IAI*, Engine::Vector3> onPlayerSeen_;
+    Engine::Event<> onKillPlayerBegin_;
+    Engine::Event<> onPlayerIsDead_;
+    Engine::Event<> onBeKilled_;
+    bool running_ = false;
+    bool killing_ = false;
+    bool alive_ = true;
+    double startedAt_ = 0.0;
+};
+
+// Logs every stage of the game loop and its restarter, so a run's trace shows them in order. Sits on the
+// game loop's object.
+class GameLoopTracer final : public Engine::Component {
+public:
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.InjectOptional(&GameLoopTracer::gameRestarter);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+    IGameRestarter* gameRestarter = nullptr;  // injected when bound
+
+private:
+    struct Wire {
+        Engine::Event<>* event;
+        Engine::EventHandle handle;
+        bool ofRestarter;
+    };
+    void Add(Engine::Event<>& event, const char* name, bool ofRestarter);
+
+    ServiceRef<IMainGame> mainGame_;
+    ServiceRef<IGameRestarter> restarter_;
+    std::vector<Wire> wires_;
+};
+
+// Registers the stand-ins above for scene files (headless runs and tests only).
+void RegisterGameFlowLoopStandInTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Zundrel::Game::StandIns

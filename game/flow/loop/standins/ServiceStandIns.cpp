@@ -1,0 +1,51 @@
+#include "game/flow/loop/standins/ServiceStandIns.h"
+
+#include "engine/async/Waits.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+
+namespace Zundrel::Game::StandIns {
+
+void StandInMusicController::StartPlaylist(const std::string& musicName) {
+    Engine::Log::Info("StandIn: playlist '" + musicName + "'");
+    onPlayMusic_.Invoke();
+}
+
+void StandInMusicController::StopMusic() {
+    Engine::Log::Info("StandIn: music stopped");
+    onStopMusic_.Invoke();
+}
+
+Engine::Task<> StandInCutsceneManager::PlayCutscene(const std::string& name, float, bool, bool,
+                                                    Engine::CancellationToken cancellationToken) {
+    last_ = name;
+    Engine::Log::Info("StandIn: cutscene '" + name + "' plays");
+    playing_ = true;
+    onBegin_.Invoke();
+    co_await Engine::Delay(Engine::Seconds(cutsceneSeconds), cancellationToken);
+    playing_ = false;
+    onEnd_.Invoke();
+}
+
+Engine::Task<> StandInCutsceneManager::PlayCutscene(Cutscenes::ICutscene* cutscene, float fadeOutDuration,
+                                                    bool keepActiveOnEnd, bool showGameOnEnd,
+                                                    Engine::CancellationToken cancellationToken) {
+    if (cutscene == nullptr) {
+        return Engine::CompletedTask();
+    }
+    return PlayCutscene(cutscene->CutSceneName(), fadeOutDuration, keepActiveOnEnd, showGameOnEnd,
+                        cancellationToken);
+}
+
+void StandInCutsceneManager::StopCutscene(const std::string& cutsceneName) {
+    Engine::Log::Info("StandIn: cutscene '" + cutsceneName + "' stopped");
+}
+
+void RegisterGameFlowServiceStandInTypes(Engine::TypeRegistry& registry) {
+    registry.RegisterComponent<StandInAudioProvider>("StandInAudioProvider");
+    registry.RegisterComponent<StandInMusicController>("StandInMusicController");
+    registry.RegisterComponent<StandInZonesAndNoise>("StandInZonesAndNoise");
+    registry.RegisterComponent<StandInCutsceneManager>("StandInCutsceneManager");
+}
+
+}  // namespace Zundrel::Game::StandIns
