@@ -26,6 +26,7 @@
 #include "game/flow/teleport/TeleportZones.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Views::RegisterUiFrameworkHelpersTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
+    Game::Player::RegisterGamePlayerTypes(registry);
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
 }
