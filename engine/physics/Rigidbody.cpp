@@ -17,12 +17,23 @@ namespace {
 
 // Forces on a body that cannot take them (kinematic, out of the world) are dropped; a value that
 // is not a number is dropped with a log line, so one bad explosion cannot poison the simulation.
+// A body switched to dynamic since the last sync takes the switch now, so a push or a velocity given right
+// after the switch (a dropped item, a ragdoll let go) is not lost.
+void TakeSwitchToDynamic(const Rigidbody& rb, const BodyProxy* proxy) {
+    if (proxy != nullptr && proxy->motion == Motion::Kinematic && !rb.isKinematic) {
+        if (PhysicsWorld* physics = rb.world().Get<PhysicsWorld>()) {
+            physics->SyncTransforms();
+        }
+    }
+}
+
 btRigidBody* Movable(const Rigidbody& rb, BodyProxy* proxy, const Vector3& value, const char* what) {
     if (!IsFinite(value)) {
         Log::Error(std::string("Physics: ") + what + " on the Rigidbody of '" + rb.gameObject().name +
                    "' is not a number; ignored");
         return nullptr;
     }
+    TakeSwitchToDynamic(rb, proxy);
     if (proxy == nullptr || proxy->motion != Motion::Dynamic) {
         return nullptr;
     }
@@ -51,6 +62,7 @@ void Rigidbody::SetVelocity(const Vector3& v) {
                    "' is not a number; ignored");
         return;
     }
+    TakeSwitchToDynamic(*this, proxy_);
     if (proxy_ == nullptr) {
         velocity_ = v;
         return;
@@ -71,6 +83,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
                    "' is not a number; ignored");
         return;
     }
+    TakeSwitchToDynamic(*this, proxy_);
     if (proxy_ == nullptr) {
         angularVelocity_ = w;
         return;

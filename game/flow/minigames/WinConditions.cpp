@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/interaction/interface/IInteractable.h"
 
 namespace Zundrel::Game::Score {
@@ -75,13 +74,7 @@ void AddForceToRigibodyOnWinCondition::Act() {
         ReportUnset(*this, "AddForceToRigibodyOnWinCondition", "rb");
         return;
     }
-    if (body->isKinematic) {
-        body->isKinematic = false;
-        // The simulation reads the flag at its next sync; the force must not meet a kinematic body.
-        if (Engine::PhysicsWorld* physics = world().Get<Engine::PhysicsWorld>()) {
-            physics->SyncTransforms();
-        }
-    }
+    body->isKinematic = false;
     body->AddForce(force, Engine::ForceMode::Force);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "foundation/interface/TweenTaskExtensions.h"
@@ -142,10 +141,6 @@ void Grabbable::Drop(Engine::Transform& pos, const Engine::Vector3& dropDirectio
         if (auto* body = item->GetComponent<Engine::Rigidbody>()) {
             body->isKinematic = false;
             item->transform().SetPosition(pos.position() - kDropBelowRelease * pos.up());
-            // The body turns dynamic at the next sync; sync now so the push is not lost.
-            if (auto* physics = world().Get<Engine::PhysicsWorld>()) {
-                physics->SyncTransforms();
-            }
             body->AddForce(dropDirection * dropForce, Engine::ForceMode::Impulse);
         }
         item->transform().SetParent(nullptr, true);

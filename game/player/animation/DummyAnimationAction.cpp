@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tween.h"
 
 namespace Zundrel::Game::Player {
@@ -46,13 +45,7 @@ Engine::Task<> DummyAnimationApplyForceAction::DOStartAction() {
     }
     co_await DummyAnimationAction::DOStartAction();
     if (Engine::Rigidbody* body = bodyToApplyForce.Get()) {
-        if (body->isKinematic) {
-            body->isKinematic = false;
-            // The switch reaches the simulation at its next sync; the push must not be lost before it.
-            if (Engine::PhysicsWorld* physics = world().Get<Engine::PhysicsWorld>()) {
-                physics->SyncTransforms();
-            }
-        }
+        body->isKinematic = false;
         body->AddForce(applyForce, Engine::ForceMode::Impulse);
         PlayStartSound(body->transform());
     }

@@ -158,6 +158,28 @@ TEST_F(RigidbodyTest, SwitchingKinematicHoldsAndReleases) {
     EXPECT_LT(o.transform().position().y, falling - 0.1f);
 }
 
+TEST_F(RigidbodyTest, APushRightAfterTheSwitchToDynamicIsKept) {
+    SceneObject& o = Object("Item", {0, 5, 0});
+    Rigidbody& rb = Body(o, true);
+    rb.useGravity = false;
+    o.AddComponent<SphereCollider>();
+    Steps(1);
+    rb.isKinematic = false;
+    rb.AddForce({5, 0, 0}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_GT(o.transform().position().x, 0.5f);
+
+    SceneObject& thrown = Object("Thrown", {0, 5, 5});
+    Rigidbody& other = Body(thrown, true);
+    other.useGravity = false;
+    thrown.AddComponent<SphereCollider>();
+    Steps(1);
+    other.isKinematic = false;
+    other.SetVelocity({0, 0, 5});
+    Steps(10);
+    EXPECT_GT(thrown.transform().position().z, 5.5f);
+}
+
 TEST_F(RigidbodyTest, SettingTheTransformTeleportsTheBody) {
     SceneObject& o = Object("Item", {0, 5, 0});
     Rigidbody& rb = Body(o);
