@@ -20,6 +20,14 @@ using CsvRecord = std::map<std::string, CsvValue, std::less<>>;
 // table reads the same on every device.
 class CSVReader {
 public:
+    // The splitting rules as regular expressions; the reader applies them by hand, in one pass per line.
+    // A cell ends at a comma followed by an even number of double quotes up to the end of the line.
+    static constexpr std::string_view SPLIT_RE = R"(,(?=(?:[^"]*"[^"]*")*[^"]*$))";
+    // Line breaks: CR LF, LF CR, LF or CR, tried in that order.
+    static constexpr std::string_view LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
+    // What is taken off both ends of a cell.
+    static constexpr std::string_view TRIM_CHARS = "\"";
+
     // The folder the built-in text resources are looked up in (the runner sets <data>/Resources).
     static void SetResourcesFolder(std::filesystem::path folder);
     static const std::filesystem::path& ResourcesFolder();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/interface/CloudData.h"
 #include "foundation/interface/PersistentData.h"
 
 namespace Zundrel::Data::Persistence {
@@ -16,6 +17,10 @@ public:
 
     // Writes the module's record through its back end.
     virtual void Save() = 0;
+    // Merges a downloaded copy into the module's values; entries no value holds are kept aside.
+    virtual void MergeData(const CloudData& data) = 0;
+    // The module's values in the nested shape a cloud copy has, to upload.
+    virtual CloudDictionary GetStoredData(std::string_view path) = 0;
     // A plain node (never saved); a parent with an empty label counts as none.
     virtual PersistentDataBase* GetData(std::string_view label, PersistentDataParent* parent) = 0;
     // Null when the label holds another kind of node.

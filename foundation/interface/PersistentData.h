@@ -109,6 +109,9 @@ class PersistentData final : public PersistentDataBase, public IPersistentData<T
 public:
     PersistentData(std::string label, T defaultValue, PersistentDataParent* parent)
         : PersistentDataBase(std::move(label), parent), m_storedValue(std::move(defaultValue)) {}
+    // A value read back from a record keeps the rule the record gave it.
+    PersistentData(std::string label, T value, PersistentDataParent* parent, MergeType rule)
+        : PersistentDataBase(std::move(label), parent), m_storedValue(std::move(value)), mergeType_(rule) {}
 
     const T& Content() const { return m_storedValue; }
     void Initialize(const T& defaultValue) override { m_storedValue = defaultValue; }
@@ -124,6 +127,11 @@ public:
 private:
     T m_storedValue;                            // the value
     MergeType mergeType_ = MergeType::Greater;  // every value requested in a run takes merged copies
+};
+
+// Kept for scene code that chains it: hands back its argument.
+struct PersistentDataExtension {
+    static PersistentData<int>* Initialize(PersistentData<int>* data) { return data; }
 };
 
 }  // namespace Zundrel::Data::Persistence

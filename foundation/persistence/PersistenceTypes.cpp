@@ -5,6 +5,7 @@
 #include "foundation/interface/PersistentDataParameterAssets.h"
 #include "foundation/persistence/CriptoSaveLoad.h"
 #include "foundation/persistence/DataManager.h"
+#include "foundation/persistence/HintSaveLoadDataModule.h"
 #include "foundation/persistence/PersistenceInstaller.h"
 #include "foundation/persistence/PersistentDataModule.h"
 #include "foundation/persistence/SaveLoadDataBinary.h"
@@ -19,6 +20,8 @@ void RegisterFoundationPersistenceTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<SaveLoadDataPrefsStore>("SaveLoadDataPrefsStore");
     registry.RegisterComponent<DataManager>("DataManager");
     Engine::RegisterInjectableComponent<PersistentDataModule>(registry, "PersistentDataModule");
+    Engine::RegisterInjectableComponent<HintSaveLoadDataModule>(registry, "HintSaveLoadDataModule");
+    registry.RegisterComponent<HintsExample>("HintsExample");
     registry.RegisterComponent<PersistenceInstaller>("PersistenceInstaller");
 
     registry.RegisterAsset<PersistentDataParameterBoolAsset>("PersistentDataParameterBoolAsset");

@@ -256,4 +256,59 @@ bool PersistentDataModule::HasSerializedData(std::string_view fullLabel) const {
     return loadedIndex_.contains(std::string(fullLabel));
 }
 
+bool PersistentDataModule::HasCloudData(std::string_view label) const {
+    return storedDataFromCloud_.contains(label);
+}
+
+void PersistentDataModule::MergeData(const CloudData& data) {
+    EnsureLoaded();
+    dataToMerge_.clear();
+    CloudMerge::MergeData(data, *this);
+    // What the loaded values took is kept in the record, so later requests and saves see it.
+    for (auto& [index, node] : dataToMerge_) {
+        std::visit(
+            [&](auto& entry) {
+                using Value = std::decay_t<decltype(entry.m_storedValue)>;
+                if (const auto* merged = dynamic_cast<const PersistentData<Value>*>(node.get())) {
+                    entry.m_storedValue = merged->Content();
+                }
+            },
+            storedDataFromDeserialization_[index]);
+    }
+    dataToMerge_.clear();
+}
+
+CloudDictionary PersistentDataModule::GetStoredData(std::string_view path) {
+    EnsureLoaded();
+    std::vector<PersistentDataBase*> topLevel;
+    topLevel.reserve(storedData_.size());
+    for (const auto& node : storedData_) {
+        topLevel.push_back(node.get());
+    }
+    return CloudMerge::GetStoredData(topLevel, path);
+}
+
+PersistentDataBase* PersistentDataModule::StoredNode(std::string_view label) {
+    const auto found = storedIndex_.find(label);
+    return found != storedIndex_.end() ? found->second : nullptr;
+}
+
+PersistentDataBase* PersistentDataModule::DeserializedNode(std::string_view fullLabel) {
+    const auto found = loadedIndex_.find(std::string(fullLabel));
+    if (found == loadedIndex_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<PersistentDataBase>& node = dataToMerge_[found->second];
+    if (node == nullptr) {
+        node = std::visit(
+            [](const auto& entry) -> std::unique_ptr<PersistentDataBase> {
+                using Value = std::decay_t<decltype(entry.m_storedValue)>;
+                return std::make_unique<PersistentData<Value>>(entry.m_fullLabel, entry.m_storedValue,
+                                                               nullptr, entry.mergeType);
+            },
+            storedDataFromDeserialization_[found->second]);
+    }
+    return node.get();
+}
+
 }  // namespace Zundrel::Data::Persistence

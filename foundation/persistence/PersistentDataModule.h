@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/cloud/CloudMerge.h"
 #include "foundation/interface/ISaveLoadPersistanceService.h"
 #include "foundation/interface/PersistentData.h"
 #include "foundation/persistence/PersistentSaveData.h"
@@ -22,7 +23,8 @@ namespace Zundrel::Data::Persistence {
 // that nobody requested in this run are written back unchanged, so a component that did not load this run
 // keeps its data.
 class PersistentDataModule final : public SaveLoadModuleAbstract<PersistentSaveData>,
-                                   public ISaveLoadPersistanceService {
+                                   public ISaveLoadPersistanceService,
+                                   private ICloudMergeContainers {
 public:
     using ISaveLoadPersistanceService::GetData;
 
@@ -35,6 +37,11 @@ public:
     // Reads the record (an empty one when none is usable); saves at once when the cipher has just made the
     // per-install key, so the record is stored under it.
     void Load() override;
+
+    // A downloaded copy: requested values take it by their rule; loaded values nobody requested take it
+    // by the rule their record gave them; entries nothing holds are stashed.
+    void MergeData(const CloudData& data) override;
+    CloudDictionary GetStoredData(std::string_view path) override;
 
     PersistentDataBase* GetData(std::string_view label, PersistentDataParent* parent) override;
     PersistentDataParent* GetParentData(std::string_view label, PersistentDataParent* parent) override;
@@ -53,6 +60,9 @@ public:
     PersistentDataBase* RegisterData(std::unique_ptr<PersistentDataBase> node);
     // Whether the loaded record holds a value under the full label.
     bool HasSerializedData(std::string_view fullLabel) const;
+    // Whether the stash of downloaded values holds the label; HasData: either of the two.
+    bool HasCloudData(std::string_view label) const;
+    bool HasData(std::string_view label) const { return HasSerializedData(label) || HasCloudData(label); }
 
 private:
     using LoadedValue = std::variant<SerializedPersistentData<int>, SerializedPersistentData<bool>,
@@ -68,11 +78,18 @@ private:
     void EnsureLoaded();
     void Serialize(PersistentSaveData& record) const;
 
+    PersistentDataBase* StoredNode(std::string_view label) override;
+    PersistentDataBase* DeserializedNode(std::string_view fullLabel) override;
+    std::map<std::string, CloudValue, std::less<>>& CloudStash() override { return storedDataFromCloud_; }
+
     std::vector<std::unique_ptr<PersistentDataBase>> storedData_;  // top-level nodes, registration order
     std::map<std::string, PersistentDataBase*, std::less<>> storedIndex_;  // the same by label
-    std::vector<LoadedValue> storedDataFromDeserialization_;  // the record's values, in its order
-    std::unordered_map<std::string, size_t> loadedIndex_;     // full label -> first loaded value
-    bool loaded_ = false;                                     // Load ran
+    std::vector<LoadedValue> storedDataFromDeserialization_;              // the record's values, in its order
+    std::unordered_map<std::string, size_t> loadedIndex_;                 // full label -> first loaded value
+    bool loaded_ = false;                                                 // Load ran
+    std::map<std::string, CloudValue, std::less<>> storedDataFromCloud_;  // downloaded, held by no value
+    // Merge scratch: loaded values as nodes, by their index in storedDataFromDeserialization_.
+    std::map<size_t, std::unique_ptr<PersistentDataBase>> dataToMerge_;
 };
 
 }  // namespace Zundrel::Data::Persistence

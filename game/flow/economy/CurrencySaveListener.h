@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/DataSaverListener.h"
+#include "foundation/interface/ICloudListeners.h"
 #include "foundation/interface/PersistentDataParameterAssets.h"
 
 namespace Zundrel::Data::Economy {
@@ -12,13 +13,14 @@ class Currency;
 
 // Keeps a currency's running total in the persistent-data module. The stored total is not clamped, the
 // shown amount is: spending more than held stores a negative total and shows 0.
-class CurrencySaveListener final : public Persistence::DataSaverListener {
+class CurrencySaveListener final : public Persistence::DataSaverListener,
+                                   public Persistence::ICloudMergeListener {
 public:
     void Awake() override;
     void OnDestroy() override;
 
     // The currency's Refresh, then the shown amount from the stored total.
-    void Refresh();
+    void Refresh() override;
 
     template <class F>
     static void DeclareFields(F& f) {

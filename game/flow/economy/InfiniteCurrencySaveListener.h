@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/DataSaverListener.h"
+#include "foundation/interface/ICloudListeners.h"
 #include "foundation/interface/PersistentDataParameterAssets.h"
 
 namespace Zundrel::Data::Economy {
@@ -13,13 +14,14 @@ namespace Zundrel::Data::Economy {
 class Currency;
 
 // Keeps a currency's infinite state and its two times in the persistent-data module.
-class InfiniteCurrencySaveListener final : public Persistence::DataSaverListener {
+class InfiniteCurrencySaveListener final : public Persistence::DataSaverListener,
+                                           public Persistence::ICloudMergeListener {
 public:
     void Awake() override;
     void OnDestroy() override;
 
     // The currency's Refresh, then its infinite state and times from the stored values.
-    void Refresh();
+    void Refresh() override;
 
     template <class F>
     static void DeclareFields(F& f) {

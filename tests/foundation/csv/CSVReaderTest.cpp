@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "foundation/csv/CSVReader.h"
@@ -110,6 +112,28 @@ TEST(CSVReaderTest, QuotesCommasHeadersAndShortOrLongLinesFollowTheTableRules) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CSVReader::Parse(c.text), c.expected) << c.name;
+    }
+}
+
+TEST(CSVReaderTest, TheOnePassSplittersAgreeWithTheirRegularExpressions) {
+    const auto split = [](const std::string& text, std::string_view pattern) {
+        const std::regex re{std::string(pattern)};
+        std::vector<std::string> out(std::sregex_token_iterator(text.begin(), text.end(), re, -1),
+                                     std::sregex_token_iterator());
+        return out;
+    };
+    const auto strings = [](const std::vector<std::string_view>& views) {
+        return std::vector<std::string>(views.begin(), views.end());
+    };
+    const std::string lines[] = {
+        "a,b,c", R"(1,"x, y",3)", R"("q""uote",2)", R"(a,"open, never closed)", ",,x", R"("",",")",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_EQ(strings(CSVReader::SplitCells(line)), split(line, CSVReader::SPLIT_RE)) << line;
+    }
+    const std::string texts[] = {"a\r\nb\n\rc\nd\re", "a\n\nb", "one\r\r\ntwo"};
+    for (const std::string& text : texts) {
+        EXPECT_EQ(strings(CSVReader::SplitLines(text)), split(text, CSVReader::LINE_SPLIT_RE)) << text;
     }
 }
 

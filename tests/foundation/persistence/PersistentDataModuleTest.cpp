@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/serialization/JsonSerializer.h"
+#include "foundation/persistence/SaveLoadDataBinary.h"
 #include "foundation/persistence/SaveLoadDataJson.h"
 #include "tests/foundation/persistence/PersistenceTestSupport.h"
 
@@ -229,6 +230,65 @@ TEST_F(PersistentDataModuleTest, StoredDataThatCouldNotBeMovedAsideIsNeverSavedO
     game.Remove(module);
     EXPECT_EQ(blocked.saves, 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << "refused, and said so once";
+}
+
+CloudDictionary Dict(std::initializer_list<std::pair<const char*, CloudValue>> entries) {
+    CloudDictionary d;
+    for (const auto& [key, value] : entries) {
+        d.Set(key, value);
+    }
+    return d;
+}
+
+TEST_F(PersistentDataModuleTest, ADownloadedCopyMergesIntoRequestedValuesAndStashesTheRest) {
+    PersistentDataModule& first = game.AddModule("Cloud", storage);
+    first.GetData("Coins", 5, nullptr);
+    first.GetData("Level", 1, first.GetParentData("P", nullptr));
+    first.GetData("Old", 3, nullptr);
+
+    PersistentDataModule& module = Restart(first);
+    PersistentData<int>* coins = module.GetData("Coins", 0, nullptr);
+    PersistentData<int>* level = module.GetData("Level", 0, module.GetParentData("P", nullptr));
+    int merged = 0;
+    coins->OnMergeValue.Add([&] { ++merged; });
+
+    module.MergeData(CloudData{1, Dict({{"Coins", int32_t{42}},
+                                        {"P", Dict({{"Level", int32_t{7}}, {"Missing", int32_t{1}}})},
+                                        {"Old", int32_t{9}},
+                                        {"Gems", int32_t{3}},
+                                        {"a", Dict({{"b", true}})}})});
+    EXPECT_EQ(coins->Content(), 42);
+    EXPECT_EQ(merged, 1);
+    EXPECT_EQ(level->Content(), 7);
+    EXPECT_TRUE(module.HasCloudData("Gems"));
+    EXPECT_TRUE(module.HasCloudData("a_b"));
+    EXPECT_FALSE(module.HasCloudData("P_Missing")) << "a parent skips children it lacks";
+    EXPECT_FALSE(module.HasCloudData("Old"));
+    EXPECT_TRUE(module.HasData("Old"));
+    EXPECT_FALSE(module.HasData("Nothing"));
+
+    EXPECT_EQ(module.GetStoredData(""), Dict({{"Coins", int32_t{42}}, {"P", Dict({{"Level", int32_t{7}}})}}));
+    EXPECT_EQ(module.GetData("Gems", 11, nullptr)->Content(), 11) << "requests do not read the stash";
+
+    // A JSON record carries no merge rule, so a loaded value nobody requested keeps its own.
+    PersistentDataModule& next = Restart(module);
+    EXPECT_EQ(next.GetData("Old", 0, nullptr)->Content(), 3);
+    EXPECT_EQ(next.GetData("Coins", 0, nullptr)->Content(), 42);
+}
+
+TEST_F(PersistentDataModuleTest, ALoadedValueFromABinaryRecordMergesByTheRuleItWasSavedWith) {
+    PersistentDataModule& first = game.AddModuleWith<SaveLoadDataBinary>("CloudBinary");
+    first.GetData("Old", 3, nullptr);
+    game.Remove(first);
+
+    PersistentDataModule& second = game.AddModuleWith<SaveLoadDataBinary>("CloudBinary");
+    second.MergeData(CloudData{1, Dict({{"Old", int32_t{9}}})});
+    EXPECT_FALSE(second.HasCloudData("Old"));
+    game.Remove(second);
+
+    PersistentDataModule& third = game.AddModuleWith<SaveLoadDataBinary>("CloudBinary");
+    EXPECT_EQ(third.GetData("Old", 0, nullptr)->Content(), 9)
+        << "saved with the rule Greater, it takes the copy";
 }
 
 }  // namespace

@@ -64,42 +64,42 @@ std::shared_ptr<const A> Parameter(std::string name) {
 // An economy object with one child per currency, each with both save listeners, over one module.
 class EconomyTest : public ::testing::Test {
 protected:
-    struct Spec {
+    struct CurrencySetup {
         const char* name;
         int max;
         int start;
     };
-    Economy& Build(std::initializer_list<Spec> specs) {
+    Economy& Build(std::initializer_list<CurrencySetup> setups) {
         module = &game.AddModule("Economy", storage);
         Engine::SceneObject& root = game.world->CreateDormant("Economy", nullptr, *game.scene);
         economy = &root.AddComponent<Economy>();
-        for (const Spec& spec : specs) {
-            Engine::SceneObject& child = game.world->CreateDormant(spec.name, &root, *game.scene);
+        for (const CurrencySetup& setup : setups) {
+            Engine::SceneObject& child = game.world->CreateDormant(setup.name, &root, *game.scene);
             auto& coins = child.AddComponent<Coins>();
-            coins.currencyName = spec.name;
-            coins.maxCurrency = spec.max;
-            coins.startCurrencyAmount = spec.start;
+            coins.currencyName = setup.name;
+            coins.maxCurrency = setup.max;
+            coins.startCurrencyAmount = setup.start;
             auto& amount = child.AddComponent<CurrencySaveListener>();
             amount.currencyParameter =
-                Parameter<Persistence::PersistentDataParameterIntAsset>(std::string(spec.name));
+                Parameter<Persistence::PersistentDataParameterIntAsset>(std::string(setup.name));
             amount.Inject(module);
             auto& infinite = child.AddComponent<InfiniteCurrencySaveListener>();
-            infinite.isInfiniteParameter =
-                Parameter<Persistence::PersistentDataParameterBoolAsset>(std::string(spec.name) + "Infinite");
+            infinite.isInfiniteParameter = Parameter<Persistence::PersistentDataParameterBoolAsset>(
+                std::string(setup.name) + "Infinite");
             infinite.infiniteTimeParameter =
-                Parameter<Persistence::PersistentDataParameterLongAsset>(std::string(spec.name) + "Start");
+                Parameter<Persistence::PersistentDataParameterLongAsset>(std::string(setup.name) + "Start");
             infinite.infiniteTimeToWaitParameter =
-                Parameter<Persistence::PersistentDataParameterLongAsset>(std::string(spec.name) + "Wait");
+                Parameter<Persistence::PersistentDataParameterLongAsset>(std::string(setup.name) + "Wait");
             infinite.Inject(module);
         }
         game.world->Awaken(root);
         game.world->RunStarts();
         return *economy;
     }
-    Economy& Restart(std::initializer_list<Spec> specs) {
+    Economy& Restart(std::initializer_list<CurrencySetup> setups) {
         game.world->DestroyImmediate(economy->gameObject());
         game.Remove(*module);
-        return Build(specs);
+        return Build(setups);
     }
     Coins& Currency(const char* name) { return *game.world->FindObjectByName(name)->GetComponent<Coins>(); }
     int Stored(const char* label) { return module->GetData(label, -999, nullptr)->Content(); }
@@ -131,6 +131,28 @@ TEST_F(EconomyTest, TheStoredTotalRunsUnclampedWhileTheShownAmountIsClamped) {
 
     Restart({{"Coins", 100, 90}});
     EXPECT_EQ(Currency("Coins").ProgressAmount(), 10) << "the saved total, not the start amount";
+}
+
+TEST_F(EconomyTest, AfterACloudMergeTheListenersShowTheMergedValues) {
+    Build({{"Coins", 0, 5}});
+    Coins& coins = Currency("Coins");
+    module->MergeData(Persistence::CloudData{1, [] {
+                                                 Persistence::CloudDictionary d;
+                                                 d.Set("Coins", int32_t{70});
+                                                 d.Set("CoinsInfinite", true);
+                                                 return d;
+                                             }()});
+    EXPECT_EQ(coins.ProgressAmount(), 5) << "a merge alone does not reach the component";
+
+    std::vector<Persistence::ICloudMergeListener*> listeners;
+    coins.gameObject().GetComponents(listeners);
+    ASSERT_EQ(listeners.size(), 2u);
+    for (Persistence::ICloudMergeListener* listener : listeners) {
+        listener->Refresh();
+    }
+    EXPECT_EQ(coins.ProgressAmount(), 70);
+    EXPECT_TRUE(coins.IsInfinite());
+    EXPECT_EQ(Stored("Coins"), 70);
 }
 
 TEST_F(EconomyTest, EveryChangeIsStoredAtOnce) {
