@@ -1,12 +1,16 @@
 #include "foundation/composition/GameTypes.h"
 
+#include "engine/core/Layers.h"
 #include "engine/di/Container.h"
 #include "foundation/checkable_events/CheckableEventsTypes.h"
 #include "foundation/composition/GameModule.h"
 #include "foundation/composition/UIModule.h"
+#include "foundation/composition/standins/AchieveEventOnInteract.h"
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
+#include "foundation/composition/standins/HintsStandIn.h"
+#include "foundation/composition/standins/PlayerPoseTracer.h"
 #include "foundation/localization/LocalizationTypes.h"
 #include "foundation/notifications/NotificationTypes.h"
 #include "foundation/persistence/PersistenceTypes.h"
@@ -15,11 +19,11 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
+#include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
 #include "game/flow/loop/GameFlowLoopTypes.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
-#include "game/flow/items/ItemsFacade.h"
 #include "game/flow/minigames/MinigamesTypes.h"
 #include "game/flow/placement/RandomPlacement.h"
 #include "game/flow/pools/Replaceables.h"
@@ -34,13 +38,25 @@
 
 namespace Zundrel::Composition {
 
+void NameGameLayers() {
+    Engine::Layers::SetName(8, "Items");
+    Engine::Layers::SetName(9, "CameraOverlayItems");
+    Engine::Layers::SetName(10, "HUD");
+    Engine::Layers::SetName(11, "Walls");
+}
+
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    // Scene files name these layers, and the hands move items between them by name.
+    NameGameLayers();
     registry.RegisterComponent<Vorn::Code::Modules::GameModule>("GameModule");
     registry.RegisterComponent<Vorn::Code::Modules::VornUIModule>("VornUIModule");
     registry.RegisterComponent<Qennet::Config::UIModule>("UIModule");
     registry.RegisterComponent<AnalyticsStandIn>("AnalyticsStandIn");
     registry.RegisterComponent<AdsStandIn>("AdsStandIn");
     registry.RegisterComponent<GameStandIn>("GameStandIn");
+    registry.RegisterComponent<HintsStandIn>("HintsStandIn");
+    Engine::RegisterInjectableComponent<PlayerPoseTracer>(registry, "PlayerPoseTracer");
+    Engine::RegisterInjectableComponent<AchieveEventOnInteract>(registry, "AchieveEventOnInteract");
 
     Utils::RegisterFoundationTimeTypes(registry);
     CheckableEvents::RegisterFoundationCheckableEventsTypes(registry);

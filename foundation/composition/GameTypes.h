@@ -8,4 +8,8 @@ namespace Zundrel::Composition {
 // composition root's installers and stand-ins. The runner calls it next to the engine modules' own.
 void RegisterGameTypes(Engine::TypeRegistry& registry);
 
+// Names the project's layers (Items 8, CameraOverlayItems 9, HUD 10, Walls 11); RegisterGameTypes does it
+// too.
+void NameGameLayers();
+
 }  // namespace Zundrel::Composition

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,13 +77,30 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
+// The project's own data, run headless for the given frames (with an input script when given).
+std::vector<Json> RunTheDemo(const TempFolder& temp, int frames, const std::string& inputScript = {}) {
+    const fs::path trace = temp.path() / "trace.jsonl";
+    std::vector<std::string> arguments = {
+        "--headless",   "--frames",    std::to_string(frames),         "--trace",
+        trace.string(), "--user-data", (temp.path() / "user").string()};
+    if (!inputScript.empty()) {
+        arguments.insert(arguments.end(), {"--input", inputScript});
+    }
+    const RunOutput run = RunWith(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return ReadTrace(trace);
+}
+
+std::string MessageOf(const Json& line) {
+    return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
+}
+
+// A demo game, start to game over and back to the menu, lasts about 4260 frames of 1/60 s.
+constexpr int kOneGameFrames = 4350;
+
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
-    const fs::path trace = temp.path() / "trace.jsonl";
-    const RunOutput run = RunWith({"--headless", "--frames", "120", "--trace", trace.string(), "--user-data",
-                                   (temp.path() / "user").string()});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<Json> lines = ReadTrace(trace);
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames);
     // The boot road: analytics, the splash, adverts, the hand-over to the game and the scenes it loads.
     std::vector<std::string> road;
     for (const Json& line : lines) {
@@ -95,20 +113,137 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
         } else if (kind == "analytics" || kind == "ads") {
             road.push_back(kind + ":" + name);
         } else if (kind == "log" && name == "info" &&
-                   line["values"]["message"].get<std::string>().rfind("GameLauncher: PlayGameSequence", 0) ==
-                       0) {
+                   MessageOf(line).rfind("GameLauncher: PlayGameSequence", 0) == 0) {
             road.push_back("hand-over");
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
                                               "analytics:GameStart_SplashScreenStart",
                                               "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2"}));
+                                              "hand-over", "Menu@1", "Game@2", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
-    EXPECT_EQ(lines.back()["values"]["frames"], 120);
-    EXPECT_EQ(lines.back()["frame"], 120);
+    EXPECT_EQ(lines.back()["values"]["frames"], kOneGameFrames);
+    EXPECT_EQ(lines.back()["frame"], kOneGameFrames);
+}
+
+TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames);
+    std::vector<std::string> stages;
+    std::vector<std::string> placed;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "scene" && line["values"]["action"] == "loaded") {
+            stages.push_back("scene " + line["name"].get<std::string>());
+        } else if (message.rfind("GameLoop: ", 0) == 0) {
+            stages.push_back(message.substr(10));
+        } else if (line["kind"] == "items" && line["name"] == "placed") {
+            if (placed.empty()) {
+                stages.push_back("items placed");
+            }
+            placed.push_back(line["values"]["item"].get<std::string>());
+        }
+        if (stages.size() > 1 && stages.back() == "scene Menu" && stages.end()[-2] == "OnGameOver") {
+            break;  // the next game begins after this
+        }
+    }
+    // Three lives, one kill a day.
+    EXPECT_EQ(stages,
+              (std::vector<std::string>{"scene Launcher", "OnStartSession", "scene Menu", "OnClickStartGame",
+                                        "scene Game", "OnMainGameStart", "OnStartGame", "items placed",
+                                        "OnStartLevel", "OnMainGamePlayerDeath", "OnMainGamePlayerDeath",
+                                        "OnMainGamePlayerDeath", "OnEndGame", "OnGameOver", "scene Menu"}));
+    EXPECT_EQ(placed, (std::vector<std::string>{"Key", "Hammer", "Screwdriver", "Battery", "Rope"}));
+}
+
+fs::path DemoScript() {
+    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
+    return fs::path(root != nullptr ? root : ".") / "data/input/Demo.input";
+}
+
+struct Pose {
+    float x = 0.0f, z = 0.0f, yaw = 0.0f;
+    bool standing = true;
+};
+
+// The player's last traced pose at or before the frame.
+Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
+    Pose pose;
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() > frame) {
+            break;
+        }
+        if (line["kind"] == "player" && line["name"] == "pose") {
+            const Json& v = line["values"];
+            pose = {v["position"][0].get<float>(), v["position"][2].get<float>(), v["yaw"].get<float>(),
+                    v["standing"].get<bool>()};
+        }
+    }
+    return pose;
+}
+
+// The script's first day runs to frame 1300 (frames below are those of data/input/Demo.input).
+constexpr int kDemoScriptFrames = 1300;
+
+TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesAndStands) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    // Each phase of the script, read from the poses (one each quarter second) around it.
+    const Pose start = PoseAt(lines, 959);
+    const Pose strafed = PoseAt(lines, 1003);
+    EXPECT_GT(strafed.x - start.x, 2.0f) << "the walking joystick, fully right";
+    const Pose walked = PoseAt(lines, 1068);
+    EXPECT_GT(walked.z - strafed.z, 3.0f) << "the walking joystick, fully forward for a second";
+    EXPECT_NEAR(walked.yaw, start.yaw, 0.5f);
+    const Pose looked = PoseAt(lines, 1109);
+    EXPECT_GT(std::abs(looked.yaw - walked.yaw), 3.0f) << "the look joystick turns the player";
+    EXPECT_NEAR(looked.z, walked.z, 0.01f);
+    const Pose backed = PoseAt(lines, 1159);
+    EXPECT_LT(backed.z, looked.z - 0.5f) << "S walks back on the keyboard";
+    const Pose turned = PoseAt(lines, 1169);
+    EXPECT_GT(std::abs(turned.yaw - backed.yaw), 10.0f) << "the mouse turns the player";
+    const Pose crawled = PoseAt(lines, 1219);
+    EXPECT_FALSE(crawled.standing);
+    EXPECT_GT(std::hypot(crawled.x - turned.x, crawled.z - turned.z), 0.3f) << "W crawls while crouched";
+    EXPECT_TRUE(PoseAt(lines, kDemoScriptFrames - 1).standing);
+
+    std::vector<std::string> postures;
+    for (const Json& line : lines) {
+        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 700) {
+            postures.push_back(line["name"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
+}
+
+TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    // The hand's road, with what was selected when the drawer was used.
+    std::vector<std::string> road;
+    std::string selected;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "items") {
+            const std::string what =
+                line["name"].get<std::string>() + " " + line["values"]["item"].get<std::string>();
+            if (line["name"] == "Selected") {
+                selected = line["values"]["item"].get<std::string>();
+                if (road.empty()) {
+                    road.push_back(what);
+                }
+            } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
+                road.push_back(what);
+            }
+        } else if (message.rfind("Interaction: ", 0) == 0) {
+            road.push_back(message + " with " + selected + " selected");
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
+                                              "Interaction: 'Drawer' achieves 'DrawerOpened' with DRAWER "
+                                              "selected"}));
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

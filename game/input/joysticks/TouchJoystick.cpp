@@ -42,6 +42,9 @@ void TouchJoystick::Start() {
         cutsceneManager->OnCutsceneEnd().Add(this, &TouchJoystick::Rest);
     }
     OnHide().Add(this, &TouchJoystick::Rest);
+    subscribedAds_.Set(ads);
+    subscribedRestarter_.Set(gameRestarter);
+    subscribedCutscenes_.Set(cutsceneManager);
     subscribed_ = true;
 }
 
@@ -50,18 +53,18 @@ void TouchJoystick::OnDestroy() {
         return;
     }
     subscribed_ = false;
-    if (ads != nullptr) {
-        ads->OnAdStarted().Remove(this, &TouchJoystick::Rest);
+    if (Services::IAdsService* live = subscribedAds_.Get()) {
+        live->OnAdStarted().Remove(this, &TouchJoystick::Rest);
         if (RestsOnAdClosed()) {
-            ads->OnAdClosed().Remove(this, &TouchJoystick::Rest);
+            live->OnAdClosed().Remove(this, &TouchJoystick::Rest);
         }
     }
-    if (gameRestarter != nullptr) {
-        gameRestarter->OnEndGame().Remove(this, &TouchJoystick::Rest);
+    if (Game::IGameRestarter* live = subscribedRestarter_.Get()) {
+        live->OnEndGame().Remove(this, &TouchJoystick::Rest);
     }
-    if (cutsceneManager != nullptr) {
-        cutsceneManager->OnCutsceneBegin().Remove(this, &TouchJoystick::Rest);
-        cutsceneManager->OnCutsceneEnd().Remove(this, &TouchJoystick::Rest);
+    if (Game::Cutscenes::ICutsceneManager* live = subscribedCutscenes_.Get()) {
+        live->OnCutsceneBegin().Remove(this, &TouchJoystick::Rest);
+        live->OnCutsceneEnd().Remove(this, &TouchJoystick::Rest);
     }
     OnHide().Remove(this, &TouchJoystick::Rest);
 }

@@ -10,6 +10,7 @@
 #include "foundation/interface/BidimensionalInput.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IGameRestarter.h"
+#include "game/input/support/WeakInterface.h"
 #include "services/interface/IAdsService.h"
 #include "ui/framework/interface/View.h"
 
@@ -75,6 +76,10 @@ private:
     Engine::Vector3 startPosition_{0.0f};
     Game::Data::BidimensionalInput input_;
     bool subscribed_ = false;
+    // What Start subscribed to; a service destroyed first (at the end of a run) is not touched.
+    Game::Input::WeakInterface<Services::IAdsService> subscribedAds_;
+    Game::Input::WeakInterface<Game::IGameRestarter> subscribedRestarter_;
+    Game::Input::WeakInterface<Game::Cutscenes::ICutsceneManager> subscribedCutscenes_;
 };
 
 }  // namespace Zundrel::Views::Input

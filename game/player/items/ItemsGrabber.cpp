@@ -28,16 +28,16 @@ void ItemsGrabber::Start() {
                            "': field 'itemsGrabberAnimator' is not set; items cannot be grabbed");
     }
     if (gameRestarter != nullptr) {
-        subscribedRestarter_ = gameRestarter;
+        subscribedRestarter_.Reset(gameRestarter);
         endGameHandle_ = gameRestarter->OnEndGame().Add([this] { OnEndGame(); });
     }
 }
 
 void ItemsGrabber::OnDestroy() {
-    if (subscribedRestarter_ != nullptr) {
-        subscribedRestarter_->OnEndGame().Remove(endGameHandle_);
-        subscribedRestarter_ = nullptr;
+    if (IGameRestarter* live = subscribedRestarter_.Get()) {
+        live->OnEndGame().Remove(endGameHandle_);
     }
+    subscribedRestarter_.Reset(nullptr);
     ForgetItemHooks();
     // A grab or drop cut short by the destruction leaves its animator handler behind.
     if (animatorOwner_) {

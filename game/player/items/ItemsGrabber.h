@@ -94,7 +94,8 @@ private:
     Engine::EventHandle handOverHandle_;  // on the animator while an animated grab runs
     Engine::EventHandle releaseHandle_;   // on the animator while an animated drop runs
     Engine::EventHandle endGameHandle_;
-    IGameRestarter* subscribedRestarter_ = nullptr;
+    // A restarter destroyed first (at the end of a run) is not touched.
+    InterfaceRef<IGameRestarter> subscribedRestarter_;
     bool canGrab_ = true;
     bool grabbing_ = false;
     bool dropping_ = false;
