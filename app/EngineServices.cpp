@@ -28,9 +28,16 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
     events_.Install(loop);
     Engine::InstallVibration(world, vibration_);
     world.Set<Engine::Localization>(&localization_);
+    // One preference store for the run, in the data directory (--user-data or the per-user default).
+    if (const Engine::Result<std::filesystem::path> file = Engine::PreferenceStore::DefaultFile();
+        file.Ok()) {
+        preferences_ = std::make_unique<Engine::PreferenceStore>(file.Value());
+        world.Set<Engine::PreferenceStore>(preferences_.get());
+    }
 }
 
 EngineServices::~EngineServices() {
+    world_.Set<Engine::PreferenceStore>(nullptr);
     world_.Set<Engine::Localization>(nullptr);
     world_.Set<Engine::IVibrationDevice>(nullptr);
     navigation_.Uninstall(world_, loop_);

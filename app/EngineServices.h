@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
@@ -9,6 +10,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/vibration/VibrationDevice.h"
@@ -34,6 +36,7 @@ private:
     Engine::EventSystem events_;
     Engine::NullVibrationDevice vibration_;
     Engine::Localization localization_;
+    std::unique_ptr<Engine::PreferenceStore> preferences_;  // the data directory's store; null when unusable
 };
 
 // Registers the component and asset types of every engine module for scene files.

@@ -76,17 +76,9 @@ void UnloadEverything(World& world) {
     }
 }
 
-// Runs a developer tool on what the run loaded, with the world's preference store or the default file.
+// Runs a developer tool on what the run loaded, with the run's preference store.
 int RunDeveloperTool(World& world, const std::string& name, std::ostream& out) {
-    PreferenceStore* preferences = world.Get<PreferenceStore>();
-    std::unique_ptr<PreferenceStore> own;
-    if (preferences == nullptr) {
-        if (const Result<std::filesystem::path> file = PreferenceStore::DefaultFile(); file.Ok()) {
-            own = std::make_unique<PreferenceStore>(file.Value());
-            preferences = own.get();
-        }
-    }
-    Utils::DevToolContext context{world, preferences, out};
+    Utils::DevToolContext context{world, world.Get<PreferenceStore>(), out};
     return Utils::RunDevTool(name, context);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -286,6 +287,47 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     const Json record =
         Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
     EXPECT_TRUE(record.contains("serializedStoredIntData"));
+}
+
+// The settings' entries in a preference-store file, by key.
+std::map<std::string, Json> StoredSettings(const fs::path& file) {
+    std::map<std::string, Json> values;
+    const Json store = Json::parse(ReadText(file));
+    for (const Json& entry : store["entries"]) {
+        for (const char* kind : {"int", "float", "string"}) {
+            if (entry.contains(kind)) {
+                values[entry["key"].get<std::string>()] = entry[kind];
+            }
+        }
+    }
+    return values;
+}
+
+TEST(RunnerTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
+    TempFolder temp;
+    const fs::path user = temp.path() / "user";
+    const std::vector<std::string> run = {"--headless", "--frames", "200", "--user-data", user.string()};
+    ASSERT_EQ(RunWith(run).exitCode, 0);
+    std::map<std::string, Json> first = StoredSettings(user / "preferences.json");
+    EXPECT_EQ(first["Initialized"], 1);
+    EXPECT_EQ(first["Zundrel_Quality"], 1);
+    EXPECT_FLOAT_EQ(first["Zundrel_Music"].get<float>(), 0.5f);
+
+    // The player changed two settings; the next run must keep them rather than lay out the first-run values.
+    Json store = Json::parse(ReadText(user / "preferences.json"));
+    for (Json& entry : store["entries"]) {
+        if (entry["key"] == "Zundrel_Music") {
+            entry["float"] = 0.25;
+        } else if (entry["key"] == "Zundrel_Quality") {
+            entry["int"] = 2;
+        }
+    }
+    std::ofstream(user / "preferences.json") << store.dump(2);
+    ASSERT_EQ(RunWith(run).exitCode, 0);
+    std::map<std::string, Json> second = StoredSettings(user / "preferences.json");
+    EXPECT_FLOAT_EQ(second["Zundrel_Music"].get<float>(), 0.25f);
+    EXPECT_EQ(second["Zundrel_Quality"], 2);
+    EXPECT_EQ(second.size(), first.size());
 }
 
 TEST(RunnerTest, TheSameRunWritesTheSameTrace) {
