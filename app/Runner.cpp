@@ -70,10 +70,10 @@ void UnloadEverything(World& world) {
     for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
         world.UnloadScene(**it);
     }
+    // The services kept across loads go together, so none is freed while another's OnDestroy still
+    // unsubscribes from it.
     const std::vector<SceneObject*> kept = world.persistentScene().roots();
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-        world.DestroyImmediate(**it);
-    }
+    world.DestroyImmediate(kept);
 }
 
 // Runs a developer tool on what the run loaded, with the run's preference store.

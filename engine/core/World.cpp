@@ -42,9 +42,7 @@ World::~World() {
     while (!scenes_.empty()) {
         Scene& scene = *scenes_.back();
         const std::vector<SceneObject*> roots = scene.roots_;
-        for (SceneObject* root : roots) {
-            DestroyTree(*root);
-        }
+        DestroyTrees(roots);
         scenes_.pop_back();
     }
 }
@@ -64,9 +62,7 @@ void World::UnloadScene(Scene& scene) {
     }
     scene.loaded_ = false;
     const std::vector<SceneObject*> roots = scene.roots_;
-    for (SceneObject* root : roots) {
-        DestroyTree(*root);
-    }
+    DestroyTrees(roots);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) {
         return;
@@ -186,6 +182,9 @@ void World::Destroy(Component& component) {
 void World::DestroyImmediate(SceneObject& object) {
     DestroyTree(object);
 }
+void World::DestroyImmediate(std::span<SceneObject* const> roots) {
+    DestroyTrees(roots);
+}
 void World::DestroyImmediate(Component& component) {
     DestroyComponentNow(component);
 }
@@ -220,18 +219,26 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyTree(SceneObject& root) {
-    std::vector<SceneObject*> subtree;  // preorder
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        subtree.push_back(o);
-        const auto& children = o->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            stack.push_back(&(*it)->Owner());
+    SceneObject* const roots[] = {&root};
+    DestroyTrees(roots);
+}
+
+void World::DestroyTrees(std::span<SceneObject* const> roots) {
+    std::vector<SceneObject*> all;  // preorder, root by root
+    std::vector<SceneObject*> stack;
+    for (SceneObject* root : roots) {
+        stack.push_back(root);
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            all.push_back(o);
+            const auto& children = o->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                stack.push_back(&(*it)->Owner());
+            }
         }
     }
-    for (SceneObject* o : subtree) {
+    for (SceneObject* o : all) {
         o->destroyRequested_ = true;
         for (const auto& c : o->components_) {
             c->destroyRequested_ = true;
@@ -239,8 +246,9 @@ void World::DestroyTree(SceneObject& root) {
         }
         o->activeInHierarchy_ = false;
     }
-    // Children go before their parents; everything stays allocated until every OnDestroy ran.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    // Children go before their parents, later roots before earlier ones; everything stays allocated until
+    // every OnDestroy of the batch ran, so one may still unsubscribe from another it was given.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
         for (const auto& c : (*it)->components_) {
             if (c->awoken_) {
                 Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -252,12 +260,14 @@ void World::DestroyTree(SceneObject& root) {
             }
         }
     }
-    if (root.transform_.parent_ == nullptr) {
-        RemoveRoot(root);
-    } else {
-        root.transform_.DetachFromParent();
+    for (SceneObject* root : roots) {
+        if (root->transform_.parent_ == nullptr) {
+            RemoveRoot(*root);
+        } else {
+            root->transform_.DetachFromParent();
+        }
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
         FreeObject(**it);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     void Destroy(SceneObject& object, float delaySeconds = 0.0f);
     void Destroy(Component& component);
     void DestroyImmediate(SceneObject& object);
+    // Several disjoint trees as one: every OnDisable, then every OnDestroy (later roots first), then the
+    // frees.
+    void DestroyImmediate(std::span<SceneObject* const> roots);
     void DestroyImmediate(Component& component);
     // Runs the deferred destroys that are due (the frame loop calls it once per frame).
     void FlushDestroys();
@@ -118,6 +122,7 @@ private:
     template <class Fn>
     void Dispatch(List list, Fn&& call);
     void DestroyTree(SceneObject& root);
+    void DestroyTrees(std::span<SceneObject* const> roots);
     void DestroyComponentNow(Component& c);
     void FreeObject(SceneObject& object);
     void RemoveRoot(SceneObject& object);

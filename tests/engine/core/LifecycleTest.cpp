@@ -329,5 +329,38 @@ TEST_F(LifecycleTest, UnloadingASceneKeepsPersistentObjects) {
     EXPECT_EQ(&keepRef->scene(), &world.persistentScene());
 }
 
+// A service kept across loads and a client that took it from another root: destroyed together, the client's
+// OnDestroy still reaches the service, whichever root goes first.
+class Service : public Component {
+public:
+    int unsubscribed = 0;
+};
+class Client : public Component {
+public:
+    Service* service = nullptr;
+    void OnDestroy() override { ++service->unsubscribed; }
+};
+
+TEST_F(LifecycleTest, TreesDestroyedTogetherStayAllocatedUntilEveryOnDestroyRan) {
+    SceneObject& clientObject = world.CreateObject("client");
+    SceneObject& serviceObject = world.CreateObject("service");
+    auto& service = serviceObject.AddComponent<Service>();
+    auto& client = clientObject.AddComponent<Client>();
+    client.service = &service;
+    int seen = -1;
+    struct Witness : Component {
+        Service* service = nullptr;
+        int* seen = nullptr;
+        void OnDestroy() override { *seen = service->unsubscribed; }
+    };
+    auto& witness = serviceObject.AddComponent<Witness>();
+    witness.service = &service;
+    witness.seen = &seen;
+    SceneObject* const roots[] = {&clientObject, &serviceObject};
+    world.DestroyImmediate(roots);
+    EXPECT_EQ(seen, 0) << "the later root's OnDestroy runs first";
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace Zundrel::Engine
