@@ -1,17 +1,19 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "services/interface/IAdsService.h"
 
 namespace Zundrel::Services::Testing {
 
 // An advert service for tests: answers from its public fields, records what it was asked, and lets a test
 // raise any of its events. By default every reward request is granted and nothing else is shown.
-class FakeAdsService final : public IAdsService {
+class FakeAdsService : public IAdsService {
 public:
     bool rewardedReady = true;
     bool interstitialReady = true;
@@ -20,6 +22,10 @@ public:
     std::vector<std::string> rewardRequests;        // ShowAndWaitRewardedAd and ShowRewardedAd placements
     std::vector<std::string> interstitialRequests;  // both interstitial calls' placements
     std::function<void()> onInitialize;             // called by Initialize when set
+    std::function<void(const std::string&)> onShowAndWaitRewarded;  // called with the placement when set
+    // With holdRewardRequests each ShowAndWaitRewardedAd waits until the test answers its source.
+    bool holdRewardRequests = false;
+    std::deque<Engine::TaskCompletionSource<bool>> heldRewards;
 
     bool RewardedVideoReady() const override { return rewardedReady; }
     bool InterstitialReady() const override { return interstitialReady; }
@@ -37,6 +43,13 @@ public:
     }
     Engine::Task<bool> ShowAndWaitRewardedAd(const std::string& placementName) override {
         rewardRequests.push_back(placementName);
+        if (onShowAndWaitRewarded) {
+            onShowAndWaitRewarded(placementName);
+        }
+        if (holdRewardRequests) {
+            heldRewards.emplace_back();
+            return heldRewards.back().GetTask();
+        }
         return Engine::FromResult(grantRewards);
     }
     Engine::Task<bool> ShowAndWaitInterstitialAd(const std::string& placementName) override {

@@ -11,22 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
+#include "foundation/utils/ExceptionText.h"
 
 namespace Zundrel::Game {
-
-namespace {
-
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an exception that is not a std::exception";
-    }
-}
-
-}  // namespace
 
 void GameLauncher::Start() {
     world().DontDestroyOnLoad(gameObject());
@@ -91,7 +78,7 @@ Engine::Task<> GameLauncher::PlayGame(Engine::CancellationToken token) {
     if (sequence.IsFaulted()) {
         // Nobody awaits the launch: the fault is reported here, not lost.
         Engine::Log::Error("GameLauncher: the game '" + name +
-                           "' failed: " + ExceptionText(sequence.Exception()));
+                           "' failed: " + Utils::ExceptionText(sequence.Exception()));
     } else if (sequence.IsCanceled()) {
         Engine::Log::Info("GameLauncher: the game '" + name + "' was cancelled");
     }

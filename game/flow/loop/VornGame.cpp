@@ -13,6 +13,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/interface/SettingsKeys.h"
+#include "foundation/utils/ExceptionText.h"
 #include "game/player/interface/IPlayerCamera.h"
 #include "game/player/interface/ITaserManager.h"
 #include "ui/framework/interface/ViewExtensions.h"
@@ -30,16 +31,6 @@ constexpr float kSilencedSfxVolume = -80.0f;
 constexpr const char* kSfxParameter = "3DSFXVolume";
 constexpr int kJoystickBaseSize = 320;
 constexpr int kStartTrapsPerGame = 1;
-
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an exception that is not a std::exception";
-    }
-}
 
 }  // namespace
 
@@ -228,7 +219,7 @@ Engine::Task<bool> VornGame::PlayGameSequence(Engine::CancellationToken token) {
 }
 
 void VornGame::RecoverFromFault(const std::exception_ptr& fault) {
-    Engine::Log::Error("VornGame: the game failed: " + ExceptionText(fault) + "; back to the menu");
+    Engine::Log::Error("VornGame: the game failed: " + Utils::ExceptionText(fault) + "; back to the menu");
     UnsubscribeDay();
     if (EnemiesStarter* starter = enemiesStarter_.Get()) {
         starter->StopEnemies();

@@ -17,34 +17,20 @@
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "foundation/interface/ILocalizationService.h"
 #include "foundation/settings/Settings.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/foundation/FakeLocalizationService.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptMessageView.h"
 #include "ui/framework/interface/View.h"
 
 namespace Zundrel::Game::EasterEggs::Testing {
 
-class FakeLocalization final : public Localization::ILocalizationService {
+class FakeLocalization final : public Localization::Testing::FakeLocalizationService {
 public:
-    Engine::Event<>& OnChangeLanguage() override { return changed; }
-    std::string GetLocalizedText(std::string_view key) override {
-        const auto found = texts.find(key);
-        return found != texts.end() ? found->second : std::string(key) + " - NT -";
-    }
-    std::string CurrentLanguage() const override { return "Spanish"; }
-    bool ExistsTranslation(std::string_view key) const override { return texts.find(key) != texts.end(); }
-    void SetLanguage(int) override {}
-    int GetLanguageID(std::string_view) const override { return 0; }
-
-    std::map<std::string, std::string, std::less<>> texts;
-    Engine::Event<> changed;
+    FakeLocalization() { currentLanguage = "Spanish"; }
 };
 
-class FakeTokens final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source.Cancel(); }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
-    Engine::CancellationTokenSource source;
-};
+using FakeTokens = Utils::Testing::FakeCancellationTokenProvider;
 
 // The message popup: remembers what it was asked to show and never ends its wait (nobody presses).
 class FakeMessagePopup final : public Views::View, public Views::IPopupAcceptMessageView {

@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(EasterEggTextTest, TheTextShowsTheDefaultThenTheNameAsTypedOrTheTranslatedError) {
-    localization.texts["- ERROR -"] = "¡Nombre incorrecto!";
+    localization.table["- ERROR -"] = "¡Nombre incorrecto!";
     Engine::Text& label = MakeText();
     Frame();
     EXPECT_EQ(label.text, "_ _ _ _ _ _ _ _");

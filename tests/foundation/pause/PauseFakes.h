@@ -8,6 +8,8 @@
 #include "engine/events/Event.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/audio/interface/IMusicController.h"
+#include "tests/game/audio/FakeAudioProvider.h"
+#include "tests/game/audio/FakeMusicController.h"
 #include "ui/framework/interface/GameView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/menus/interface/IPauseUIView.h"
@@ -18,79 +20,34 @@ namespace Zundrel::Testing {
 
 using Calls = std::vector<std::string>;
 
-class FakeAudioProvider final : public Game::Audio::IAudioProvider {
+// The shared audio fake, writing the bus pauses and resumes into the list.
+class FakeAudioProvider final : public Game::Audio::Testing::FakeAudioProvider {
 public:
-    explicit FakeAudioProvider(Calls& calls) : calls_(calls) {}
-
-    using Result = std::unique_ptr<Game::Audio::IAudioResult>;
-    Result PlaySound(const std::string&, float, std::optional<float>, float) override { return nullptr; }
-    Result PlaySound(const std::string&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return nullptr;
+    explicit FakeAudioProvider(Calls& calls) {
+        onCall = [&calls](const Game::Audio::Testing::AudioCall& call) {
+            if (call.method == "PauseSound" || call.method == "PauseMusic" || call.method == "UnPauseSound" ||
+                call.method == "UnPauseMusic") {
+                calls.push_back(call.method);
+            }
+        };
     }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                         float) override {
-        return nullptr;
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&,
-                                                             Engine::Transform&) override {
-        return nullptr;
-    }
-    Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
-                                 float) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&) override { return nullptr; }
-    std::unique_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override { calls_.push_back("PauseSound"); }
-    void PauseMusic() override { calls_.push_back("PauseMusic"); }
-    void UnPauseSound() override { calls_.push_back("UnPauseSound"); }
-    void UnPauseMusic() override { calls_.push_back("UnPauseMusic"); }
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override {}
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-
-private:
-    Calls& calls_;
 };
 
-class FakeMusicController final : public Game::Audio::IMusicController {
+// The shared music fake, writing fades ("Fade <volume> <time>") and filters ("Filter <time>",
+// "UnFilter <time>") into the list.
+class FakeMusicController final : public Game::Audio::Testing::FakeMusicController {
 public:
-    explicit FakeMusicController(Calls& calls) : calls_(calls) {}
-
-    void StartPlaylist(const std::string&) override {}
-    void ChangeMusic(const std::string&) override {}
-    void ChangeMusicPlayRandom(const std::string&) override {}
-    void FadeCurrentMusic(float vol, float fadeTime) override {
-        calls_.push_back("Fade " + Number(vol) + " " + Number(fadeTime));
+    explicit FakeMusicController(Calls& calls) {
+        onCall = [&calls](const Game::Audio::Testing::MusicCall& call) {
+            if (call.method == "FadeCurrentMusic") {
+                calls.push_back("Fade " + Number(call.volume) + " " + Number(call.time));
+            } else if (call.method == "FilterCurrentMusic") {
+                calls.push_back("Filter " + Number(call.time));
+            } else if (call.method == "UnFilterCurrentMusic") {
+                calls.push_back("UnFilter " + Number(call.time));
+            }
+        };
     }
-    void StopMusic() override {}
-    void FilterCurrentMusic(float fadeTime) override { calls_.push_back("Filter " + Number(fadeTime)); }
-    void UnFilterCurrentMusic(float fadeTime) override { calls_.push_back("UnFilter " + Number(fadeTime)); }
-    Engine::Event<>& OnStopMusic() override { return onStop_; }
-    Engine::Event<>& OnPlayMusic() override { return onPlay_; }
 
 private:
     static std::string Number(float value) {
@@ -101,9 +58,6 @@ private:
         }
         return text;
     }
-
-    Calls& calls_;
-    Engine::Event<> onStop_, onPlay_;
 };
 
 // The pause screen: a plain fading view whose two buttons the test presses by raising the events.

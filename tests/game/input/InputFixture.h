@@ -35,6 +35,8 @@
 #include "game/input/GameInputTypes.h"
 #include "game/input/manager/GameInputControllerManager.h"
 #include "game/input/player/PlayerInputController.h"
+#include "tests/foundation/FakePauseController.h"
+#include "tests/game/flow/FakeGameRestarter.h"
 #include "tests/ui/framework/Fakes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/interface/View.h"
@@ -46,20 +48,7 @@ inline std::filesystem::path InputDataFolder() {
     return std::filesystem::path(root != nullptr ? root : ".") / "tests/data/game/input";
 }
 
-class FakeRestarter final : public Game::IGameRestarter {
-public:
-    Engine::Event<>& OnEndGame() override { return end_; }
-    Engine::Event<>& OnStartGame() override { return start_; }
-    Engine::Event<>& OnStartLevel() override { return startLevel_; }
-    Engine::Event<>& OnEndLevel() override { return endLevel_; }
-    void EndGame() override { end_.Invoke(); }
-    void StartGame() override { start_.Invoke(); }
-    void StartLevel() override { startLevel_.Invoke(); }
-    void EndLevel() override { endLevel_.Invoke(); }
-
-private:
-    Engine::Event<> end_, start_, startLevel_, endLevel_;
-};
+using FakeRestarter = Game::Testing::FakeGameRestarter;
 
 class FakeCutscenes final : public Game::Cutscenes::ICutsceneManager {
 public:
@@ -95,22 +84,12 @@ public:
 };
 
 // The pause menu: each pause waits for the test's answer (true: continue, false: leave).
-class FakePauseMenu final : public Game::IPauseController {
+class FakePauseMenu final : public Game::Testing::FakePauseController {
 public:
-    std::vector<std::unique_ptr<Engine::TaskCompletionSource<bool>>> asked;
-
-    void Answer(bool continueGame) { asked.back()->TrySetResult(continueGame); }
-    bool IsPaused() const override { return false; }
-    Engine::Task<bool> PauseGame(bool, Engine::CancellationToken) override {
-        asked.push_back(std::make_unique<Engine::TaskCompletionSource<bool>>());
-        return asked.back()->GetTask();
+    FakePauseMenu() {
+        tracksPause = false;
+        holdPauses = true;
     }
-    void UnpauseGame(bool) override {}
-    Engine::Event<>& OnPauseGame() override { return pause_; }
-    Engine::Event<>& OnContinueGame() override { return continue_; }
-
-private:
-    Engine::Event<> pause_, continue_;
 };
 
 // The item-name panel, as the HUD provides it.

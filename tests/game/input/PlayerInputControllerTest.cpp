@@ -86,7 +86,7 @@ TEST_F(PlayerInputControllerTest, StandingUpUnderALowCeilingChangesNothing) {
     StartDay();
     Press("BendDownButton");
     Frames(20);
-    player->roomAbove = false;
+    player->roomToStand = false;
     Press("StandUpButton");
     Frames(20);
     EXPECT_EQ(player->standUps, 0);

@@ -7,6 +7,7 @@
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
+#include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace Vorn::Code::Game::Interaction::InteractableBehaviours {
@@ -15,19 +16,7 @@ namespace {
 namespace Engine = Zundrel::Engine;
 using Zundrel::Game::Interaction::InteractableHoldTime;
 
-// Game-time waits on the test's scheduler.
-class FakeTime final : public Zundrel::Utils::ITimeAdapter {
-public:
-    Engine::Task<> Delay(int milliseconds) override { return Delay(milliseconds, {}); }
-    Engine::Task<> Delay(Zundrel::Utils::TimeSpan time) override { return Delay(time, {}); }
-    Engine::Task<> Delay(int milliseconds, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0), ct);
-    }
-    Engine::Task<> Delay(Zundrel::Utils::TimeSpan time, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(time, ct).SuppressCancellationThrow();
-    }
-    Engine::Task<> Yield() override { co_await Engine::EndOfFrame(); }
-};
+using FakeTime = Zundrel::Utils::Testing::FakeTimeAdapter;
 
 void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);

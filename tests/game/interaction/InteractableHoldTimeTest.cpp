@@ -11,6 +11,7 @@ namespace Zundrel::Game::Interaction {
 namespace {
 
 using Testing::Lines;
+using Testing::SoundLines;
 
 // A lever that needs 5 s of holding, with its sound, a selectable and one reaction; the HUD image is shared.
 class InteractableHoldTimeTest : public ::testing::Test, protected Testing::InteractionWorld {
@@ -43,7 +44,7 @@ TEST_F(InteractableHoldTimeTest, AHoldKeptSelectedFillsOverItsTimeThenRespondsOn
     EXPECT_EQ(Fill(), 0.0f) << "emptied when the interactable starts";
     selectable->Select();
     Engine::Task<bool> interaction = lever->Interact({});
-    EXPECT_EQ(audio.calls, (Lines{"play Crank at Lever"}));
+    EXPECT_EQ(SoundLines(audio), (Lines{"play Crank at Lever"}));
     Seconds(4.0);
     EXPECT_GT(Fill(), 0.5f);
     EXPECT_LT(Fill(), 1.0f);
@@ -65,7 +66,7 @@ TEST_F(InteractableHoldTimeTest, LookingAwayStopsTheHoldWithoutAResponseAndTheIn
     ASSERT_TRUE(interaction.IsCompletedSuccessfully());
     EXPECT_TRUE(interaction.Result());
     EXPECT_EQ(Fill(), 0.0f);
-    EXPECT_EQ(audio.calls, (Lines{"play Crank at Lever", "stop Crank at Lever"}));
+    EXPECT_EQ(SoundLines(audio), (Lines{"play Crank at Lever", "stop Crank at Lever"}));
     Seconds(5.0);
     EXPECT_EQ(lines, (Lines{"begin", "cancel"}));
     EXPECT_EQ(reaction->runs, 0);
@@ -96,7 +97,7 @@ TEST_F(InteractableHoldTimeTest,
     ASSERT_TRUE(during.IsCompletedSuccessfully());
     EXPECT_TRUE(during.Result());
     EXPECT_EQ(Fill(), fill) << "the fill is not restarted";
-    EXPECT_EQ(audio.calls.size(), 1u) << "nor is the sound played again";
+    EXPECT_EQ(SoundLines(audio).size(), 1u) << "nor is the sound played again";
     Seconds(3.1);
     EXPECT_EQ(reaction->runs, 1);
 
@@ -118,7 +119,7 @@ TEST_F(InteractableHoldTimeTest, InteractWithoutConditionCompletesAtOnceWithoutF
     ASSERT_TRUE(interaction.IsCompletedSuccessfully());
     EXPECT_TRUE(interaction.Result());
     EXPECT_EQ(lines, (Lines{"interact", "open start", "open end"}));
-    EXPECT_TRUE(audio.calls.empty());
+    EXPECT_TRUE(SoundLines(audio).empty());
     EXPECT_EQ(Fill(), 0.0f);
 }
 

@@ -20,6 +20,8 @@
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/interaction/interface/IConditionToInteract.h"
 #include "game/interaction/reactions/ReactionBases.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/game/audio/FakeAudioProvider.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 // Stand-ins and a small level for the interaction tests. Everything notes what happens into one list.
@@ -27,75 +29,21 @@ namespace Zundrel::Game::Interaction::Testing {
 
 using Lines = std::vector<std::string>;
 
-class FakeTokens final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source.Cancel(); }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
+using FakeTokens = Utils::Testing::FakeCancellationTokenProvider;
+using FakeAudio = Audio::Testing::FakeAudioProvider;
 
-    Engine::CancellationTokenSource source;
-};
-
-// Notes the 3D sounds played and stopped.
-class FakeAudio final : public Audio::IAudioProvider {
-public:
-    using Result = std::unique_ptr<Audio::IAudioResult>;
-    Lines calls;
-
-    Result Play3DSoundAtTransform(const std::string& name, Engine::Transform& t) override {
-        calls.push_back("play " + name + " at " + t.Owner().name);
-        return nullptr;
+// The 3D sounds played at and stopped on a transform: "play <group> at <object>", "stop <group> at <object>".
+inline Lines SoundLines(const FakeAudio& audio) {
+    Lines lines;
+    for (const auto& call : audio.calls) {
+        if (call.method == "Play3DSoundAtTransform") {
+            lines.push_back("play " + call.sound + " at " + call.transform->Owner().name);
+        } else if (call.method == "Stop3DSoundOfTransform") {
+            lines.push_back("stop " + call.sound + " at " + call.transform->Owner().name);
+        }
     }
-    Result Stop3DSoundOfTransform(const std::string& name, Engine::Transform& t) override {
-        calls.push_back("stop " + name + " at " + t.Owner().name);
-        return nullptr;
-    }
-    Result PlaySound(const std::string&, float, std::optional<float>, float) override { return nullptr; }
-    Result PlaySound(const std::string&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                         float) override {
-        return nullptr;
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&,
-                                                             Engine::Transform&) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
-                                 float) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&) override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override {}
-    void PauseMusic() override {}
-    void UnPauseSound() override {}
-    void UnPauseMusic() override {}
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override {}
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-};
+    return lines;
+}
 
 class FakeCanvasRoot final : public Views::ICanvasRoot {
 public:

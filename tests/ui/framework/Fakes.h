@@ -17,44 +17,17 @@
 #include "foundation/interface/ITimeAdapter.h"
 #include "game/flow/interface/ICurrency.h"
 #include "game/flow/interface/IEconomy.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/foundation/FakeLocalizationService.h"
+#include "tests/foundation/FakePauseController.h"
+#include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/services/FakeAdsService.h"
 #include "ui/hud/interface/IResourceItemView.h"
 
 // Small stand-ins for the services the view framework is injected with.
 namespace Zundrel::Testing {
 
-// Pausing only flips the flag and the time scale, as the real controller does.
-class FakePauseController final : public Game::IPauseController {
-public:
-    explicit FakePauseController(Engine::Clock& clock) : clock_(clock) {}
-
-    bool IsPaused() const override { return paused; }
-    Engine::Task<bool> PauseGame(bool showMenu, Engine::CancellationToken) override {
-        pauseCalls.push_back(showMenu);
-        if (!paused) {
-            paused = true;
-            clock_.timeScale = 0.0f;
-        }
-        return Engine::FromResult(true);
-    }
-    void UnpauseGame(bool continueGame) override {
-        unpauseCalls.push_back(continueGame);
-        if (paused) {
-            paused = false;
-            clock_.timeScale = 1.0f;
-        }
-    }
-    Engine::Event<>& OnPauseGame() override { return onPause_; }
-    Engine::Event<>& OnContinueGame() override { return onContinue_; }
-
-    bool paused = false;
-    std::vector<bool> pauseCalls;
-    std::vector<bool> unpauseCalls;
-
-private:
-    Engine::Clock& clock_;
-    Engine::Event<> onPause_, onContinue_;
-};
+using FakePauseController = Game::Testing::FakePauseController;
 
 // Only the transparency matters to views; the rest stores values.
 class FakeSettings final : public Data::ISettings {
@@ -125,55 +98,14 @@ private:
 };
 
 // Translations from a table; a key without one comes back marked, as the real service does.
-class FakeLocalization final : public Game::Localization::ILocalizationService {
+using FakeLocalization = Game::Localization::Testing::FakeLocalizationService;
+
+using FakeTimeAdapter = Utils::Testing::FakeTimeAdapter;
+
+// Hands out a fresh token after a cancel, as the real provider does.
+class FakeTokenProvider final : public Utils::Testing::FakeCancellationTokenProvider {
 public:
-    std::map<std::string, std::string, std::less<>> table;
-
-    Engine::Event<>& OnChangeLanguage() override { return onChange_; }
-    std::string GetLocalizedText(std::string_view key) override {
-        if (key.empty()) {
-            return {};
-        }
-        const auto it = table.find(key);
-        return it != table.end() ? it->second : std::string(key) + " - NT -";
-    }
-    std::string CurrentLanguage() const override { return "English"; }
-    bool ExistsTranslation(std::string_view key) const override { return table.find(key) != table.end(); }
-    void SetLanguage(int) override {}
-    int GetLanguageID(std::string_view) const override { return 0; }
-
-private:
-    Engine::Event<> onChange_;
-};
-
-// Game-time waits through the engine's scheduler, as the real adapter counts them.
-class FakeTimeAdapter final : public Utils::ITimeAdapter {
-public:
-    Engine::Task<> Delay(int milliseconds) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan time) override { co_await Engine::Delay(time); }
-    Engine::Task<> Delay(int milliseconds, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0), std::move(ct));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan time, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(time, std::move(ct)).SuppressCancellationThrow();
-    }
-    Engine::Task<> Yield() override { co_await Engine::EndOfFrame(); }
-};
-
-class FakeTokenProvider final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source_.Cancel(); }
-    Engine::CancellationToken GetToken() override {
-        if (source_.IsCancellationRequested()) {
-            source_ = Engine::CancellationTokenSource();
-        }
-        return source_.Token();
-    }
-
-private:
-    Engine::CancellationTokenSource source_;
+    FakeTokenProvider() { renewWhenCancelled = true; }
 };
 
 class FakeCheckableEvent final : public CheckableEvents::ICheckableSimpleEvent {

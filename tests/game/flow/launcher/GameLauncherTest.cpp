@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/SchedulerPhases.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
 
 namespace Zundrel::Game {
 namespace {
@@ -42,17 +43,7 @@ private:
     Calls& calls_;
 };
 
-class FakeTokens final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override {
-        ++cancels;
-        source.Cancel();
-    }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
-
-    Engine::CancellationTokenSource source;
-    int cancels = 0;
-};
+using FakeTokens = Utils::Testing::FakeCancellationTokenProvider;
 
 // A splash scripted in real seconds after Play: when it starts showing and when it is over (< 0: never).
 class FakeSplash final : public Environment::SplashScreen {

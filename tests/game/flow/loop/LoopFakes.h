@@ -35,6 +35,13 @@
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/foundation/FakeLocalizationService.h"
+#include "tests/game/audio/FakeAudioProvider.h"
+#include "tests/game/audio/FakeMusicController.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
+#include "tests/game/player/FakePlayer.h"
+#include "tests/services/FakeAdsService.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptCancelPauseView.h"
 #include "ui/framework/interface/View.h"
@@ -255,23 +262,15 @@ private:
     void Set(std::string_view key, std::string value) { values[std::string(key)] = std::move(value); }
 };
 
-class FakeLocalization final : public Localization::ILocalizationService {
+// Every key translates to "T(key)", but the remaining-lives line, which carries its placeholder.
+class FakeLocalization final : public Localization::Testing::FakeLocalizationService {
 public:
-    Engine::Event<>& OnChangeLanguage() override { return changed_; }
-    std::string GetLocalizedText(std::string_view key) override {
-        if (key == "pause_remaining_lifes") {
-            return "Lives: {0}";
-        }
-        return "T(" + std::string(key) + ")";
+    FakeLocalization() {
+        table["pause_remaining_lifes"] = "Lives: {0}";
+        translate = [](std::string_view key) { return "T(" + std::string(key) + ")"; };
+        currentLanguage = "Spanish";
+        languageIds["Spanish"] = 7;
     }
-    std::string CurrentLanguage() const override { return "Spanish"; }
-    bool ExistsTranslation(std::string_view) const override { return true; }
-    void SetLanguage(int id) override { language = id; }
-    int GetLanguageID(std::string_view name) const override { return name == "Spanish" ? 7 : 0; }
-    int language = -1;
-
-private:
-    Engine::Event<> changed_;
 };
 
 class FakeAnalytics final : public Services::IAnalyticsService {
@@ -288,149 +287,45 @@ private:
 };
 
 // Reward requests are granted unless `grant` is cleared.
-class FakeAds final : public Services::IAdsService {
+// The shared advert fake: no interstitials; each rewarded request is noted in the journal.
+class FakeAds final : public Services::Testing::FakeAdsService {
 public:
-    explicit FakeAds(Journal& journal) : journal_(journal) {}
-    bool grant = true;
-    void Initialize() override {}
-    bool RewardedVideoReady() const override { return true; }
-    bool InterstitialReady() const override { return false; }
-    int DisplayedInterstitialAmount() const override { return 0; }
-    int DisplayedRVAmount() const override { return 0; }
-    int DisplayedInterstitialAmountLastGame() const override { return 0; }
-    int DisplayedRVAmountLastGame() const override { return 0; }
-    void ShowRewardedAd(const std::string&) override {}
-    bool ShowInterstitialAd(const std::string&, bool) override { return false; }
-    Engine::Task<bool> ShowAndWaitRewardedAd(const std::string& placement) override {
-        journal_.Note("Ads.Rewarded(" + placement + ")");
-        return Engine::FromResult(grant);
+    explicit FakeAds(Journal& journal) {
+        interstitialReady = false;
+        onShowAndWaitRewarded = [&journal](const std::string& placement) {
+            journal.Note("Ads.Rewarded(" + placement + ")");
+        };
     }
-    Engine::Task<bool> ShowAndWaitInterstitialAd(const std::string&) override {
-        return Engine::FromResult(false);
-    }
-    Engine::Event<>& OnInitializeSuccess() override { return none_; }
-    Engine::Event<int>& OnInitializeFailed() override { return code_; }
-    Engine::Event<int>& OnEnterAgeEvent() override { return code_; }
-    Engine::Event<>& OnInterstitialAdLoad() override { return none_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialStartedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialClosedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, int>& OnInterstitialErrorEvent() override { return adCode_; }
-    Engine::Event<const std::string&, const std::string&>& OnInterstitialShowAttempt() override {
-        return attempt_;
-    }
-    Engine::Event<int>& OnInterstitialAdLoadFailed() override { return code_; }
-    Engine::Event<>& OnInterstitialAdLoadSuccess() override { return none_; }
-    Engine::Event<>& OnRewardedAdLoad() override { return none_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedStartedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, int>& OnRewardedErrorEvent() override { return adCode_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedClosedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, bool>& OnReceiveRewardEvent() override { return adFlag_; }
-    Engine::Event<const std::string&>& OnRewardedShowAttempt() override { return placement_; }
-    Engine::Event<int>& OnRewardedAdLoadFailed() override { return code_; }
-    Engine::Event<>& OnRewardedAdLoadSuccess() override { return none_; }
-    Engine::Event<>& OnAdStarted() override { return none_; }
-    Engine::Event<>& OnAdClosed() override { return none_; }
-    Engine::Event<bool>& RewardedAdResult() override { return flag_; }
-    Engine::Event<bool>& InterstitialAdResult() override { return flag_; }
-    Engine::Event<>& OnShowGhostModeAd() override { return none_; }
-    Engine::Event<bool>& OnRewardedVideoAvailableEvent() override { return flag_; }
-
-private:
-    Journal& journal_;
-    Engine::Event<> none_;
-    Engine::Event<int> code_;
-    Engine::Event<bool> flag_;
-    Engine::Event<const Services::AdEvent&> ad_;
-    Engine::Event<const Services::AdEvent&, int> adCode_;
-    Engine::Event<const Services::AdEvent&, bool> adFlag_;
-    Engine::Event<const std::string&, const std::string&> attempt_;
-    Engine::Event<const std::string&> placement_;
 };
 
-class FakeAudio final : public Audio::IAudioProvider {
+// The shared audio fake, writing the plays and StopAll into the journal.
+class FakeAudio final : public Audio::Testing::FakeAudioProvider {
 public:
-    explicit FakeAudio(Journal& journal) : journal_(journal) {}
-    using Result = std::unique_ptr<Audio::IAudioResult>;
-    Result PlaySound(const std::string& name, float, std::optional<float>, float) override {
-        return Play(name);
+    explicit FakeAudio(Journal& journal) {
+        onCall = [&journal](const Audio::Testing::AudioCall& call) {
+            if (call.method == "PlaySound") {
+                journal.Note("Audio.Play(" + call.sound + ")");
+            } else if (call.method == "StopAll") {
+                journal.Note("Audio.StopAll");
+            }
+        };
     }
-    Result PlaySound(const std::string& name) override { return Play(name); }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                         float) override {
-        return nullptr;
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&,
-                                                             Engine::Transform&) override {
-        return nullptr;
-    }
-    Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
-                                 float) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&) override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override {}
-    void PauseMusic() override {}
-    void UnPauseSound() override {}
-    void UnPauseMusic() override {}
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override { journal_.Note("Audio.StopAll"); }
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-
-private:
-    Result Play(const std::string& name) {
-        journal_.Note("Audio.Play(" + name + ")");
-        return nullptr;
-    }
-    Journal& journal_;
 };
 
-class FakeMusic final : public Audio::IMusicController {
+// The shared music fake, writing playlist starts, fades and stops into the journal.
+class FakeMusic final : public Audio::Testing::FakeMusicController {
 public:
-    explicit FakeMusic(Journal& journal) : journal_(journal) {}
-    void StartPlaylist(const std::string& name) override {
-        journal_.Note("Music.StartPlaylist(" + name + ")");
+    explicit FakeMusic(Journal& journal) {
+        onCall = [&journal](const Audio::Testing::MusicCall& call) {
+            if (call.method == "StartPlaylist") {
+                journal.Note("Music.StartPlaylist(" + call.music + ")");
+            } else if (call.method == "FadeCurrentMusic") {
+                journal.Note("Music.Fade(" + Seconds(call.volume) + "," + Seconds(call.time) + ")");
+            } else if (call.method == "StopMusic") {
+                journal.Note("Music.Stop");
+            }
+        };
     }
-    void ChangeMusic(const std::string&) override {}
-    void ChangeMusicPlayRandom(const std::string&) override {}
-    void FadeCurrentMusic(float vol, float time) override {
-        journal_.Note("Music.Fade(" + Seconds(vol) + "," + Seconds(time) + ")");
-    }
-    void StopMusic() override { journal_.Note("Music.Stop"); }
-    void FilterCurrentMusic(float) override {}
-    void UnFilterCurrentMusic(float) override {}
-    Engine::Event<>& OnStopMusic() override { return stop_; }
-    Engine::Event<>& OnPlayMusic() override { return play_; }
-
-private:
-    Journal& journal_;
-    Engine::Event<> stop_;
-    Engine::Event<> play_;
 };
 
 class FakeCutscene final : public Cutscenes::ICutscene {
@@ -560,12 +455,21 @@ private:
 };
 
 // The avatar: notes the day's start and end; an accident is raised by the test.
-class FakePlayer final : public Engine::Component, public Player::IPlayer {
+class FakePlayer final : public Player::Testing::FakePlayerComponent {
 public:
     Journal* journal = nullptr;
-    FakeZoneDetector zoneDetector;
-    bool canMove = false;
-    bool canLook = false;
+    FakeZoneDetector zones;
+
+    FakePlayer() {
+        canMove = false;
+        canLook = false;
+        zoneDetector = &zones;
+        onCall = [this](const std::string& action) {
+            if (action == "Reset" || action == "Restart") {
+                journal->Note("Player." + action);
+            }
+        };
+    }
 
     FakeCamera& camera() {
         if (camera_ == nullptr) {
@@ -573,79 +477,13 @@ public:
         }
         return *camera_;
     }
-
-    Engine::Event<>& OnLive() override { return live_; }
-    Engine::Event<>& OnKilledByEnemy() override { return killed_; }
-    Engine::Event<>& OnCatched() override { return catched_; }
-    Engine::Event<>& OnDeadByAccident() override { return accident_; }
-    bool CanBeCatched() const override { return true; }
-    void SetCanBeCatched(bool) override {}
-    bool CanBeStunned() const override { return true; }
-    void SetCanBeStunned(bool) override {}
     Player::IPlayerCamera* PlayerCamera() const override { return &const_cast<FakePlayer*>(this)->camera(); }
-    Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
-    Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
-    Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
-    Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
-    Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
-    Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
-    Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-    bool CanMove() const override { return canMove; }
-    void SetCanMove(bool value) override { canMove = value; }
-    bool CanLook() const override { return canLook; }
-    void SetCanLook(bool value) override { canLook = value; }
-    bool IsStanding() const override { return true; }
-    bool Alive() const override { return true; }
-    float Speed() const override { return 1.0f; }
-    void SetHeightModifier(float) override {}
-    IA::IZoneDetector* ZoneDetector() const override { return const_cast<FakeZoneDetector*>(&zoneDetector); }
-    IA::ITarget* TargetBehaviour() const override { return nullptr; }
-    Engine::Transform& PlayerTransform() const override { return transform(); }
-    Engine::Event<>& OnPlayerStun() override { return stun_; }
-    Engine::Event<>& OnGetHitEvent() override { return hit_; }
-    Engine::Event<>& OnPlayerJumpscare() override { return scare_; }
-    Engine::Task<> Spawn(Engine::Transform&, bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> StandUp(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> BendDown(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    bool CanStandup() override { return true; }
-    Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> MoveTo(Engine::Vector3, float, Engine::AnimationCurve,
-                          Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void Teleport(Engine::Transform&) override {}
-    Engine::Task<> LookAt(Engine::Vector3, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> JumpScare(Engine::Vector3, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void GetHit() override {}
-    void Reset() override { journal->Note("Player.Reset"); }
-    void Restart() override { journal->Note("Player.Restart"); }
-    void Catch(Engine::Transform&, Engine::Vector3) override {}
-    void Free() override {}
-    void RestoreFall() override {}
-    void ForceDeath() override {}
-    void Stun() override {}
-    void OnShoot(const std::string&) override {}
 
     // An accident ends the day like a kill.
-    void DieByAccident() { accident_.Invoke(); }
+    void DieByAccident() { onDeadByAccident.Invoke(); }
 
 private:
     std::unique_ptr<FakeCamera> camera_;
-    Engine::Event<> live_;
-    Engine::Event<> killed_;
-    Engine::Event<> catched_;
-    Engine::Event<> accident_;
-    Engine::Event<> stun_;
-    Engine::Event<> hit_;
-    Engine::Event<> scare_;
 };
 
 // On the game loop's object: spawns the player and raises the back-to-menu request when told.
@@ -812,54 +650,9 @@ private:
     Engine::Event<Player::IInteractableHUD*> hud_;
 };
 
-class FakeInputManager final : public Input::IGameInputControllerManager {
-public:
-    const std::vector<Engine::Ref<Views::View>>& GameInputViews() const override { return views_; }
-    Input::IGameInputController* GameInputController() const override { return nullptr; }
-    const std::vector<Engine::Ref<Input::InputAction>>& InputActions() const override { return actions_; }
-    Engine::Task<> ShowMoveCameraInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowMovePlayerInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowControlsView(bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideControlsView(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowMovementControlsView(bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideMovementControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> ShowInteractionControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideInteractionControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> ShowItemInfoView(const std::string&, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideItemInfoView(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> Show(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> Hide(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> HideInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void ForceHide() override {}
-    Engine::Task<> ChangeControls() override { return Engine::CompletedTask(); }
-    Engine::Task<> ChangeControls(int) override { return Engine::CompletedTask(); }
-    Engine::Event<int>& OnControllersChanged() override { return changed_; }
+using FakeInputManager = Input::Testing::FakeGameInputControllerManager;
 
-private:
-    std::vector<Engine::Ref<Views::View>> views_;
-    std::vector<Engine::Ref<Input::InputAction>> actions_;
-    Engine::Event<int> changed_;
-};
-
-class FakeTokens final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source.Cancel(); }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
-    Engine::CancellationTokenSource source;
-};
+using FakeTokens = Utils::Testing::FakeCancellationTokenProvider;
 
 // Loads scenes a frame after the request, replacing every scene but the persistent one; the game scene is
 // filled by `fillGameScene`.

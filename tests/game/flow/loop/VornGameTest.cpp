@@ -344,7 +344,7 @@ TEST_F(VornGameTest, AtMostTwoExtraLivesAreOfferedInAGame) {
 TEST_F(VornGameTest, AnExtraLifeNotGrantedIsARefusal) {
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     popup->answers = {true};
-    ads.grant = false;
+    ads.grantRewards = false;
     Start();
     RunToDay(1);
     Kill();

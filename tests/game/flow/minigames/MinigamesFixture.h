@@ -21,6 +21,7 @@
 #include "foundation/time/TimeAdapter.h"
 #include "game/interaction/interface/IInteractable.h"
 #include "game/interaction/interface/IResetable.h"
+#include "tests/foundation/FakeLocalizationService.h"
 #include "tests/ui/framework/helpers/HandFakes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/View.h"
@@ -74,23 +75,7 @@ public:
     void ShowCenterPoint() override {}
 };
 
-class FakeLocalization final : public Game::Localization::ILocalizationService {
-public:
-    std::map<std::string, std::string, std::less<>> table;
-
-    Engine::Event<>& OnChangeLanguage() override { return onChange_; }
-    std::string GetLocalizedText(std::string_view key) override {
-        const auto it = table.find(key);
-        return it != table.end() ? it->second : std::string(key) + " - NT -";
-    }
-    std::string CurrentLanguage() const override { return "English"; }
-    bool ExistsTranslation(std::string_view key) const override { return table.find(key) != table.end(); }
-    void SetLanguage(int) override {}
-    int GetLanguageID(std::string_view) const override { return 0; }
-
-private:
-    Engine::Event<> onChange_;
-};
+using FakeLocalization = Game::Localization::Testing::FakeLocalizationService;
 
 class FakeResetable final : public Engine::Component, public Game::Interaction::Resetables::IResetable {
 public:

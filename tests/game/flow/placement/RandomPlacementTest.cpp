@@ -11,6 +11,9 @@
 #include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "game/flow/placement/RandomPlacement.h"
 #include "game/interaction/interface/IGrabbable.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/game/flow/FakeGameRestarter.h"
+#include "tests/game/interaction/FakeGrabbable.h"
 
 namespace Vorn::Code::Managers {
 namespace {
@@ -22,20 +25,7 @@ using Providers::RandomUnactiveTransformObjectFromListProvider;
 using Zundrel::Scriptables::Items::ItemDataAsset;
 using ObjectEvents = Zundrel::CheckableEvents::CheckableTypedEventsProvider<Engine::SceneObject*>;
 
-class Restarter final : public Zundrel::Game::IGameRestarter {
-public:
-    Engine::Event<>& OnEndGame() override { return end_; }
-    Engine::Event<>& OnStartGame() override { return start_; }
-    Engine::Event<>& OnStartLevel() override { return level_; }
-    Engine::Event<>& OnEndLevel() override { return endLevel_; }
-    void EndGame() override { end_.Invoke(); }
-    void StartGame() override { start_.Invoke(); }
-    void StartLevel() override { level_.Invoke(); }
-    void EndLevel() override { endLevel_.Invoke(); }
-
-private:
-    Engine::Event<> end_, start_, level_, endLevel_;
-};
+using Restarter = Zundrel::Game::Testing::FakeGameRestarter;
 
 // Live instances by item name, recording how they were asked for.
 class Facade final : public Zundrel::Game::Scene::Spawn::IItemsFacade {
@@ -58,37 +48,15 @@ public:
     std::vector<std::string> calls;
 };
 
-class Tokens final : public Zundrel::Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source.Cancel(); }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
-    Engine::CancellationTokenSource source;
-};
+using Tokens = Zundrel::Utils::Testing::FakeCancellationTokenProvider;
 
 // An item lying in the level, carrying its asset.
-class Item final : public Engine::Component, public Zundrel::Game::Interaction::IGrabbable {
+class Item final : public Zundrel::Game::Interaction::Testing::FakeGrabbableComponent {
 public:
     Engine::AssetRef<ItemDataAsset> asset;
     std::string ItemIdentifier() const override { return asset != nullptr ? asset->itemName : "unnamed"; }
     const Zundrel::Scriptables::Items::IItemData* ItemData() const override { return asset.get(); }
     Engine::Transform* ItemTransform() const override { return nullptr; }
-    void SetItemTransform(Engine::Transform*) override {}
-    Engine::Transform* OffsetOnGrab() const override { return nullptr; }
-    void SetOffsetOnGrab(Engine::Transform*) override {}
-    std::shared_ptr<const Engine::AnimatorOverrideController> ItemAnimator() const override {
-        return nullptr;
-    }
-    Engine::Event<>& OnGrab() override { return grab_; }
-    Engine::Event<>& OnDrop() override { return drop_; }
-    bool CanDrop() const override { return true; }
-    Engine::Task<> ItemToHand(Engine::Transform&, bool, Engine::CancellationToken) override { co_return; }
-    void ItemToHandFast(Engine::Transform&, bool, Engine::CancellationToken) override {}
-    void Drop(Engine::Transform&, const Engine::Vector3&) override {}
-    void Hide() override {}
-    void Show() override {}
-
-private:
-    Engine::Event<> grab_, drop_;
 };
 
 std::shared_ptr<ItemDataAsset> Asset(const std::string& name) {

@@ -17,6 +17,8 @@
 #include "game/flow/teleport/TeleportZones.h"
 #include "game/player/interface/IPlayAnimation.h"
 #include "game/player/interface/IPlayer.h"
+#include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/player/FakePlayer.h"
 #include "ui/menus/interface/ISceneTransitionView.h"
 
 namespace Zundrel::Game::Environment {
@@ -33,18 +35,7 @@ struct Calls {
     }
 };
 
-class Time final : public Utils::ITimeAdapter {
-public:
-    Engine::Task<> Delay(int ms) override { co_await Engine::Delay(Engine::Seconds(ms / 1000.0)); }
-    Engine::Task<> Delay(Utils::TimeSpan t) override { co_await Engine::Delay(t); }
-    Engine::Task<> Delay(int ms, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(Engine::Seconds(ms / 1000.0), std::move(ct));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan t, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(t, std::move(ct)).SuppressCancellationThrow();
-    }
-    Engine::Task<> Yield() override { co_await Engine::EndOfFrame(); }
-};
+using Time = Utils::Testing::FakeTimeAdapter;
 
 // Fades take their time; a cancelled fade ends at once.
 class TransitionView final : public Views::ISceneTransitionView {
@@ -92,67 +83,7 @@ public:
     Engine::Vector3 AnimationEndRotation() const override { return {}; }
 };
 
-class FakePlayer final : public Player::IPlayer {
-public:
-    bool canMove = true;
-    bool canLook = true;
-    Engine::Event<>& OnLive() override { return e_; }
-    Engine::Event<>& OnKilledByEnemy() override { return e_; }
-    Engine::Event<>& OnCatched() override { return e_; }
-    Engine::Event<>& OnDeadByAccident() override { return e_; }
-    bool CanBeCatched() const override { return true; }
-    void SetCanBeCatched(bool) override {}
-    bool CanBeStunned() const override { return true; }
-    void SetCanBeStunned(bool) override {}
-    Player::IPlayerCamera* PlayerCamera() const override { return nullptr; }
-    Player::IPlayerMovement* PlayerMovement() const override { return nullptr; }
-    Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
-    Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
-    Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
-    Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
-    Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
-    Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-    bool CanMove() const override { return canMove; }
-    void SetCanMove(bool value) override { canMove = value; }
-    bool CanLook() const override { return canLook; }
-    void SetCanLook(bool value) override { canLook = value; }
-    bool IsStanding() const override { return true; }
-    bool Alive() const override { return true; }
-    float Speed() const override { return 1; }
-    void SetHeightModifier(float) override {}
-    IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
-    IA::ITarget* TargetBehaviour() const override { return nullptr; }
-    Engine::Transform& PlayerTransform() const override { return *transform_; }
-    Engine::Event<>& OnPlayerStun() override { return e_; }
-    Engine::Event<>& OnGetHitEvent() override { return e_; }
-    Engine::Event<>& OnPlayerJumpscare() override { return e_; }
-    Engine::Task<> Spawn(Engine::Transform&, bool, Engine::CancellationToken) override { co_return; }
-    Engine::Task<> StandUp(Engine::CancellationToken) override { co_return; }
-    Engine::Task<> BendDown(Engine::CancellationToken) override { co_return; }
-    bool CanStandup() override { return true; }
-    Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override { co_return; }
-    Engine::Task<> MoveTo(Engine::Vector3, float, Engine::AnimationCurve,
-                          Engine::CancellationToken) override {
-        co_return;
-    }
-    void Teleport(Engine::Transform&) override {}
-    Engine::Task<> LookAt(Engine::Vector3, Engine::CancellationToken) override { co_return; }
-    Engine::Task<> JumpScare(Engine::Vector3, Engine::CancellationToken) override { co_return; }
-    void GetHit() override {}
-    void Reset() override {}
-    void Restart() override {}
-    void Catch(Engine::Transform&, Engine::Vector3) override {}
-    void Free() override {}
-    void RestoreFall() override {}
-    void ForceDeath() override {}
-    void Stun() override {}
-    void OnShoot(const std::string&) override {}
-
-    Engine::Transform* transform_ = nullptr;
-
-private:
-    Engine::Event<> e_;
-};
+using Player::Testing::FakePlayer;
 
 // A zone trigger of the level graph; only its teleport zone matters here.
 class Trigger final : public Scene::ILocationTrigger {
@@ -196,7 +127,7 @@ class TeleportZonesTest : public ::testing::Test {
 protected:
     TeleportZonesTest() {
         calls.world = &world;
-        player.transform_ = &world.CreateObject("Player").transform();
+        player.bodyTransform = &world.CreateObject("Player").transform();
         controller.timeAdapter = &time;
         controller.sceneTransitionView = &view;
         controller.player = &player;

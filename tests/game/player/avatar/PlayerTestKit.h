@@ -44,6 +44,8 @@
 #include "game/player/interface/IItemsSelector.h"
 #include "game/world/interface/FollowTransformSmooth.h"
 #include "game/world/interface/INoiseManager.h"
+#include "tests/game/audio/FakeAudioProvider.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
 
 namespace Zundrel::Game::Player::Testing {
 
@@ -134,122 +136,30 @@ private:
     std::vector<Engine::Ref<Views::View>> views_;
 };
 
-class FakeInputManager final : public Input::IGameInputControllerManager {
+// The shared controls manager, its scheme the fake controller.
+class FakeInputManager final : public Input::Testing::FakeGameInputControllerManager {
 public:
-    const std::vector<Engine::Ref<Views::View>>& GameInputViews() const override { return views_; }
-    Input::IGameInputController* GameInputController() const override { return &controller; }
-    const std::vector<Engine::Ref<Input::InputAction>>& InputActions() const override { return actions_; }
-    Engine::Task<> ShowMoveCameraInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowMovePlayerInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowControlsView(bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideControlsView(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowMovementControlsView(bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideMovementControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> ShowInteractionControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideInteractionControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> ShowItemInfoView(const std::string&, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideItemInfoView(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> Show(Engine::CancellationToken) override {
-        ++shows;
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> Hide(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> HideInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void ForceHide() override { ++forceHides; }
-    Engine::Task<> ChangeControls() override { return Engine::CompletedTask(); }
-    Engine::Task<> ChangeControls(int) override { return Engine::CompletedTask(); }
-    Engine::Event<int>& OnControllersChanged() override { return changed_; }
+    FakeInputController controller;
 
-    mutable FakeInputController controller;
-    int shows = 0;
-    int forceHides = 0;
-
-private:
-    std::vector<Engine::Ref<Views::View>> views_;
-    std::vector<Engine::Ref<Input::InputAction>> actions_;
-    Engine::Event<int> changed_;
+    FakeInputManager() { currentController = &controller; }
 };
 
-// Plays nothing; remembers the names asked for, in order ("2D:name" or "3D:name").
-class FakeAudio final : public Audio::IAudioProvider {
+// The shared audio fake; remembers the sound names asked for, in order ("2D:name" or "3D:name").
+class FakeAudio final : public Audio::Testing::FakeAudioProvider {
 public:
-    using Result = std::unique_ptr<Audio::IAudioResult>;
-    Result PlaySound(const std::string& n, float, std::optional<float>, float) override {
-        return Note("2D:" + n);
-    }
-    Result PlaySound(const std::string& n) override { return Note("2D:" + n); }
-    Result Play3DSoundAtTransform(const std::string& n, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return Note("3D:" + n);
-    }
-    Result Play3DSoundFollowingTransform(const std::string& n, Engine::Transform&, float,
-                                         std::optional<float>, float) override {
-        return Note("3D:" + n);
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string& n, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return Note("3D:" + n);
-    }
-    Result Play3DSoundFollowingTransform(const std::string& n, Engine::Transform&) override {
-        return Note("3D:" + n);
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string& n,
-                                                             Engine::Transform&) override {
-        return Note("3D:" + n);
-    }
-    Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string& n, Engine::Transform&) override {
-        return Note("3D:" + n);
-    }
-    Result Play3DSoundAtPosition(const std::string& n, const Vector3&, float, std::optional<float>,
-                                 float) override {
-        return Note("3D:" + n);
-    }
-    Result Play3DSoundAtPosition(const std::string& n, const Vector3&) override { return Note("3D:" + n); }
-    std::unique_ptr<Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override {}
-    void PauseMusic() override {}
-    void UnPauseSound() override {}
-    void UnPauseMusic() override {}
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override {}
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-
     std::vector<std::string> played;
 
-private:
-    Result Note(std::string what) {
-        if (what.size() > 3) {
-            played.push_back(std::move(what));
-        }
-        return nullptr;
+    FakeAudio() {
+        onCall = [this](const Audio::Testing::AudioCall& call) {
+            if (call.sound.empty()) {
+                return;
+            }
+            if (call.method == "PlaySound") {
+                played.push_back("2D:" + call.sound);
+            } else if (call.method.starts_with("Play") || call.method.starts_with("CheckSoundBarrier")) {
+                played.push_back("3D:" + call.sound);
+            }
+        };
     }
 };
 

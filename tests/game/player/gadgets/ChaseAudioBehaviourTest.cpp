@@ -31,7 +31,8 @@ protected:
         Engine::SceneObject& playerObject = world.CreateObject("Player");
         player = &playerObject.AddComponent<FakePlayer>();
         player->target = &playerTarget;
-        player->camera = &world.CreateObject("Camera", &playerObject).AddComponent<Engine::Camera>();
+        player->cameraPart.camera =
+            &world.CreateObject("Camera", &playerObject).AddComponent<Engine::Camera>();
         chase = &world.CreateObject("Chase").AddComponent<ChaseAudioBehaviour>();
         chase->audioProvider = &audio;
         chase->player = player;

@@ -30,6 +30,13 @@
 #include "game/world/interface/IElectrocutable.h"
 #include "game/world/interface/IHittableByProjectil.h"
 #include "services/interface/IAdsService.h"
+#include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/audio/FakeAudioProvider.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
+#include "tests/game/player/FakePlayer.h"
+#include "tests/game/player/FakePlayerCamera.h"
+#include "tests/game/player/FakePlayerMovement.h"
+#include "tests/services/FakeAdsService.h"
 
 // Stand-ins for what the gadgets, the chase detector, the voices and the vibrations talk to. Each writes
 // what it is asked into one shared list of calls, in order, so a test reads the whole exchange.
@@ -37,145 +44,31 @@ namespace Zundrel::Testing {
 
 using Calls = std::vector<std::string>;
 
-// Rewarded adverts: granted at once, or held open by the test (holdRequests) until it answers.
-class FakeAds final : public Services::IAdsService {
+// The shared advert fake, writing each rewarded request ("ad:<placement>") into the list; no interstitials.
+class FakeAds final : public Services::Testing::FakeAdsService {
 public:
-    explicit FakeAds(Calls& calls) : calls_(calls) {}
-
-    bool ready = true;
-    bool grant = true;
-    bool holdRequests = false;
-    std::vector<Engine::TaskCompletionSource<bool>> held;
-
-    bool RewardedVideoReady() const override { return ready; }
-    Engine::Task<bool> ShowAndWaitRewardedAd(const std::string& placementName) override {
-        calls_.push_back("ad:" + placementName);
-        if (holdRequests) {
-            held.emplace_back();
-            return held.back().GetTask();
-        }
-        return Engine::FromResult(grant);
+    explicit FakeAds(Calls& calls) {
+        interstitialReady = false;
+        onShowAndWaitRewarded = [&calls](const std::string& placement) {
+            calls.push_back("ad:" + placement);
+        };
     }
-
-    bool InterstitialReady() const override { return false; }
-    int DisplayedInterstitialAmount() const override { return 0; }
-    int DisplayedRVAmount() const override { return 0; }
-    int DisplayedInterstitialAmountLastGame() const override { return 0; }
-    int DisplayedRVAmountLastGame() const override { return 0; }
-    void ShowRewardedAd(const std::string&) override {}
-    bool ShowInterstitialAd(const std::string&, bool) override { return false; }
-    Engine::Task<bool> ShowAndWaitInterstitialAd(const std::string&) override {
-        return Engine::FromResult(false);
-    }
-    Engine::Event<>& OnInitializeSuccess() override { return none_; }
-    Engine::Event<int>& OnInitializeFailed() override { return code_; }
-    Engine::Event<int>& OnEnterAgeEvent() override { return code_; }
-    Engine::Event<>& OnInterstitialAdLoad() override { return none_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialStartedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&>& OnInterstitialClosedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, int>& OnInterstitialErrorEvent() override { return adCode_; }
-    Engine::Event<const std::string&, const std::string&>& OnInterstitialShowAttempt() override {
-        return attempt_;
-    }
-    Engine::Event<int>& OnInterstitialAdLoadFailed() override { return code_; }
-    Engine::Event<>& OnInterstitialAdLoadSuccess() override { return none_; }
-    Engine::Event<>& OnRewardedAdLoad() override { return none_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedStartedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, int>& OnRewardedErrorEvent() override { return adCode_; }
-    Engine::Event<const Services::AdEvent&>& OnRewardedClosedEvent() override { return ad_; }
-    Engine::Event<const Services::AdEvent&, bool>& OnReceiveRewardEvent() override { return adFlag_; }
-    Engine::Event<const std::string&>& OnRewardedShowAttempt() override { return placement_; }
-    Engine::Event<int>& OnRewardedAdLoadFailed() override { return code_; }
-    Engine::Event<>& OnRewardedAdLoadSuccess() override { return none_; }
-    Engine::Event<>& OnAdStarted() override { return none_; }
-    Engine::Event<>& OnAdClosed() override { return none_; }
-    Engine::Event<bool>& RewardedAdResult() override { return flag_; }
-    Engine::Event<bool>& InterstitialAdResult() override { return flag_; }
-    Engine::Event<>& OnShowGhostModeAd() override { return none_; }
-    Engine::Event<bool>& OnRewardedVideoAvailableEvent() override { return available; }
-    void Initialize() override {}
-
-    Engine::Event<bool> available;
-
-private:
-    Calls& calls_;
-    Engine::Event<> none_;
-    Engine::Event<int> code_;
-    Engine::Event<bool> flag_;
-    Engine::Event<const Services::AdEvent&> ad_;
-    Engine::Event<const Services::AdEvent&, int> adCode_;
-    Engine::Event<const Services::AdEvent&, bool> adFlag_;
-    Engine::Event<const std::string&, const std::string&> attempt_;
-    Engine::Event<const std::string&> placement_;
 };
 
 // Sounds: "2D:<group>", "3D:<group>@<object>" (at a transform) and "follow:<group>@<object>".
-class FakeAudio final : public Game::Audio::IAudioProvider {
+class FakeAudio final : public Game::Audio::Testing::FakeAudioProvider {
 public:
-    explicit FakeAudio(Calls& calls) : calls_(calls) {}
-
-    using Result = std::unique_ptr<Game::Audio::IAudioResult>;
-    Result PlaySound(const std::string& name) override { return Note("2D:" + name); }
-    Result Play3DSoundAtTransform(const std::string& name, Engine::Transform& t) override {
-        return Note("3D:" + name + "@" + t.Owner().name);
+    explicit FakeAudio(Calls& calls) {
+        onCall = [&calls](const Game::Audio::Testing::AudioCall& call) {
+            if (call.method == "PlaySound") {
+                calls.push_back("2D:" + call.sound);
+            } else if (call.method == "Play3DSoundAtTransform") {
+                calls.push_back("3D:" + call.sound + "@" + call.transform->Owner().name);
+            } else if (call.method == "Play3DSoundFollowingTransform") {
+                calls.push_back("follow:" + call.sound + "@" + call.transform->Owner().name);
+            }
+        };
     }
-    Result Play3DSoundFollowingTransform(const std::string& name, Engine::Transform& t) override {
-        return Note("follow:" + name + "@" + t.Owner().name);
-    }
-    Result PlaySound(const std::string& name, float, std::optional<float>, float) override {
-        return PlaySound(name);
-    }
-    Result Play3DSoundAtTransform(const std::string& name, Engine::Transform& t, float, std::optional<float>,
-                                  float) override {
-        return Play3DSoundAtTransform(name, t);
-    }
-    Result Play3DSoundFollowingTransform(const std::string& name, Engine::Transform& t, float,
-                                         std::optional<float>, float) override {
-        return Play3DSoundFollowingTransform(name, t);
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return nullptr;
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&,
-                                                             Engine::Transform&) override {
-        return nullptr;
-    }
-    Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
-                                 float) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&) override { return nullptr; }
-    std::unique_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override {}
-    void PauseMusic() override {}
-    void UnPauseSound() override {}
-    void UnPauseMusic() override {}
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override {}
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-
-private:
-    Result Note(std::string call) {
-        calls_.push_back(std::move(call));
-        return nullptr;
-    }
-    Calls& calls_;
 };
 
 // The on-screen trap button: a component so it has a transform with the charge counter below it.
@@ -244,181 +137,19 @@ private:
     std::vector<Engine::Ref<Views::View>> views_;
 };
 
-class FakeInputManager final : public Game::Input::IGameInputControllerManager {
-public:
-    Game::Input::IGameInputController* controller = nullptr;
-
-    Game::Input::IGameInputController* GameInputController() const override { return controller; }
-    const std::vector<Engine::Ref<Views::View>>& GameInputViews() const override { return views_; }
-    const std::vector<Engine::Ref<Game::Input::InputAction>>& InputActions() const override {
-        return actions_;
-    }
-    Engine::Task<> ShowMoveCameraInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowMovePlayerInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowControlsView(bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideControlsView(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowMovementControlsView(bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideMovementControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> ShowInteractionControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideInteractionControlsView(Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> ShowItemInfoView(const std::string&, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> HideItemInfoView(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> Show(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> Hide(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> ShowInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> HideInput(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void ForceHide() override {}
-    Engine::Task<> ChangeControls() override { return Engine::CompletedTask(); }
-    Engine::Task<> ChangeControls(int) override { return Engine::CompletedTask(); }
-    Engine::Event<int>& OnControllersChanged() override { return changed_; }
-
-private:
-    std::vector<Engine::Ref<Views::View>> views_;
-    std::vector<Engine::Ref<Game::Input::InputAction>> actions_;
-    Engine::Event<int> changed_;
-};
+using FakeInputManager = Game::Input::Testing::FakeGameInputControllerManager;
 
 // The avatar: its life, stance and events, a camera and a body the test places.
-class FakePlayer final : public Engine::Component, public virtual Game::Player::IPlayer {
+class FakePlayer final : public Game::Player::Testing::FakePlayerComponent {
 public:
-    bool alive = true;
-    bool standing = true;
-    bool roomToStand = true;
-    Game::IA::ITarget* target = nullptr;
-    Engine::Camera* camera = nullptr;
-    Engine::CharacterController* body = nullptr;
-    int standupChecks = 0;
+    Game::Player::Testing::FakePlayerCamera cameraPart;
+    Game::Player::Testing::FakePlayerMovement movementPart;
 
-    Engine::Event<> onLive, onKilledByEnemy, onCatched, onDeadByAccident, onStun, onGetHit, onJumpscare;
-
-    Engine::Event<>& OnLive() override { return onLive; }
-    Engine::Event<>& OnKilledByEnemy() override { return onKilledByEnemy; }
-    Engine::Event<>& OnCatched() override { return onCatched; }
-    Engine::Event<>& OnDeadByAccident() override { return onDeadByAccident; }
-    Engine::Event<>& OnPlayerStun() override { return onStun; }
-    Engine::Event<>& OnGetHitEvent() override { return onGetHit; }
-    Engine::Event<>& OnPlayerJumpscare() override { return onJumpscare; }
-    bool Alive() const override { return alive; }
-    bool IsStanding() const override { return standing; }
-    bool CanStandup() override {
-        ++standupChecks;
-        return roomToStand;
+    FakePlayer() {
+        speed = 0.0f;
+        playerCamera = &cameraPart;
+        playerMovement = &movementPart;
     }
-    Game::IA::ITarget* TargetBehaviour() const override { return target; }
-    Game::Player::IPlayerCamera* PlayerCamera() const override { return &camera_; }
-    Game::Player::IPlayerMovement* PlayerMovement() const override { return &movement_; }
-
-    bool CanBeCatched() const override { return false; }
-    void SetCanBeCatched(bool) override {}
-    bool CanBeStunned() const override { return false; }
-    void SetCanBeStunned(bool) override {}
-    Game::Player::IPlayerAnimator* playerAnimator() const override { return nullptr; }
-    Game::Player::IItemsGrabber* ItemsGrabber() const override { return nullptr; }
-    Game::Player::IItemsSelector* ItemsSelector() const override { return nullptr; }
-    Game::Player::IItemsInteractor* ItemsInteractor() const override { return nullptr; }
-    Game::Player::IItemsCrafter* ItemsCrafter() const override { return nullptr; }
-    Game::Player::IWeaponsRecharger* WeaponsRecharger() const override { return nullptr; }
-    bool CanMove() const override { return true; }
-    void SetCanMove(bool) override {}
-    bool CanLook() const override { return true; }
-    void SetCanLook(bool) override {}
-    float Speed() const override { return 0.0f; }
-    void SetHeightModifier(float) override {}
-    Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
-    Engine::Transform& PlayerTransform() const override { return transform(); }
-    Engine::Task<> Spawn(Engine::Transform&, bool, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> StandUp(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> BendDown(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> MoveTo(std::vector<Engine::Transform*>, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> MoveTo(Engine::Vector3, float, Engine::AnimationCurve,
-                          Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void Teleport(Engine::Transform&) override {}
-    Engine::Task<> LookAt(Engine::Vector3, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> JumpScare(Engine::Vector3, Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void GetHit() override {}
-    void Reset() override {}
-    void Restart() override {}
-    void Catch(Engine::Transform&, Engine::Vector3) override {}
-    void Free() override {}
-    void RestoreFall() override {}
-    void ForceDeath() override {}
-    void Stun() override {}
-    void OnShoot(const std::string&) override {}
-
-private:
-    class CameraPart final : public Game::Player::IPlayerCamera {
-    public:
-        explicit CameraPart(const FakePlayer& p) : player_(p) {}
-        Engine::Camera* Camera() const override { return player_.camera; }
-        Engine::Transform& Transform() const override { return player_.camera->transform(); }
-        void Free() override {}
-        void StopCameraMovement() override {}
-        bool CanLook() const override { return true; }
-        void SetCanLook(bool) override {}
-        void MoveCamera(Game::Data::BidimensionalInput) override {}
-        Game::Player::IPlayerCameraMovement* CameraMovement() const override { return nullptr; }
-        void SetCameraMovement(Game::Player::IPlayerCameraMovement*) override {}
-        Engine::Vector3 GetCameraRotation() const override { return {}; }
-        void SetCameraRotation(Engine::Vector3) override {}
-        void SetMainTargetPosition(Engine::Vector3) override {}
-        void StartRagDollCamera() override {}
-        void ShakeCameraStrong() override {}
-        void ShakeCameraSoft() override {}
-        float CameraFarClipPlane() const override { return 0.0f; }
-        void SetCameraFarClipPlane(float) override {}
-        float DefaultFarClipPlane() const override { return 0.0f; }
-        void SetDefaultFarClipPlane(float) override {}
-        void RestoreFarClipPlane() override {}
-        void StartCamera() override {}
-        void SetRenderItems(bool) override {}
-        void SetStunedTransform(bool) override {}
-
-    private:
-        const FakePlayer& player_;
-    };
-    class MovementPart final : public Game::Player::IPlayerMovement {
-    public:
-        explicit MovementPart(const FakePlayer& p) : player_(p) {}
-        void Move(Game::Data::BidimensionalInput) override {}
-        void StopMovement() override {}
-        bool CanMove() const override { return true; }
-        void SetCanMove(bool) override {}
-        float Speed() const override { return 0.0f; }
-        void SetSpeed(float) override {}
-        float SpeedModifier() const override { return 1.0f; }
-        void SetSpeedModifier(float) override {}
-        Engine::CharacterController* CharacterController() const override { return player_.body; }
-        Game::IA::IZoneDetector* ZoneDetector() const override { return nullptr; }
-        void SetCharacterControllerPositionAndRotation(Engine::Vector3, Engine::Vector3) override {}
-        void SetCharaterHeightAndStepOffset(float, float) override {}
-
-    private:
-        const FakePlayer& player_;
-    };
-    mutable CameraPart camera_{*this};
-    mutable MovementPart movement_{*this};
 };
 
 // Electrocution of a body: counts the calls; an electrocuted body ignores further calls, as enemies do.
@@ -547,21 +278,7 @@ public:
     void Initialize() override {}
 };
 
-// Game-time waits on the engine's scaled clock.
-class FakeTime final : public Utils::ITimeAdapter {
-public:
-    Engine::Task<> Delay(int milliseconds) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan time) override { co_await Engine::Delay(time); }
-    Engine::Task<> Delay(int milliseconds, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0), std::move(ct));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan time, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(time, std::move(ct)).SuppressCancellationThrow();
-    }
-    Engine::Task<> Yield() override { co_await Engine::EndOfFrame(); }
-};
+using FakeTime = Utils::Testing::FakeTimeAdapter;
 
 // Raises the start of each day as the game's progress service does.
 class FakeProgress final : public Data::Progression::IGameProgressService {

@@ -27,6 +27,8 @@
 #include "foundation/interface/ILocalizationService.h"
 #include "foundation/settings/Settings.h"
 #include "game/player/gadgets/GadgetsTypes.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/foundation/FakeLocalizationService.h"
 #include "tests/game/player/gadgets/GadgetFakes.h"
 #include "ui/framework/interface/GameView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -76,25 +78,14 @@ public:
 };
 
 // Translations are the key in brackets.
-class FakeLocalization final : public Game::Localization::ILocalizationService {
+class FakeLocalization final : public Game::Localization::Testing::FakeLocalizationService {
 public:
-    Engine::Event<>& OnChangeLanguage() override { return changed_; }
-    std::string GetLocalizedText(std::string_view key) override { return "[" + std::string(key) + "]"; }
-    std::string CurrentLanguage() const override { return "English"; }
-    bool ExistsTranslation(std::string_view) const override { return true; }
-    void SetLanguage(int) override {}
-    int GetLanguageID(std::string_view) const override { return 0; }
-
-private:
-    Engine::Event<> changed_;
+    FakeLocalization() {
+        translate = [](std::string_view key) { return "[" + std::string(key) + "]"; };
+    }
 };
 
-class FakeTokens final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source.Cancel(); }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
-    Engine::CancellationTokenSource source;
-};
+using FakeTokens = Utils::Testing::FakeCancellationTokenProvider;
 
 // Makes templates as the game's factory does, without injection (the traps of the tests need none).
 class FakeFactory final : public Utils::IZundrelFactory {
@@ -160,7 +151,7 @@ protected:
         counter = &world.CreateObject("Counter", &frame);
         trapButton = &button.AddComponent<FakeTrapButton>();
         controller.trapButton = trapButton;
-        input.controller = &controller;
+        input.currentController = &controller;
     }
 
     Engine::SceneObject& Spawn(const std::string& templatePath) {

@@ -106,22 +106,22 @@ TEST_F(TrapsTest, AStanceThatCannotStandUpShowsTheMessageAndCastsNoRay) {
 TEST_F(TrapsTest, TheLastTrapTurnsTheButtonIntoARewardThatGivesThatCharacterThree) {
     Floor();
     traps->OnStartGame(1);
-    ads.ready = false;
+    ads.rewardedReady = false;
     trapButton->Tap();
     EXPECT_EQ(trapButton->IconName(), "VideoPutTrap");
     EXPECT_FALSE(CounterShown());
     EXPECT_FALSE(trapButton->interactable);
-    ads.available.Invoke(true);
+    ads.rewardedVideoAvailable.Invoke(true);
     EXPECT_TRUE(trapButton->interactable);
 
-    ads.holdRequests = true;
+    ads.holdRewardRequests = true;
     calls.clear();
     trapButton->Tap();
     EXPECT_EQ(calls, (Lines{"ad:TrapsInGame"}));
     EXPECT_EQ(trapButton->Handlers(), 0u) << "unbound while the request runs";
     trapButton->Tap();
-    EXPECT_EQ(ads.held.size(), 1u) << "taps during the request ask for nothing more";
-    ads.held[0].TrySetResult(true);
+    EXPECT_EQ(ads.heldRewards.size(), 1u) << "taps during the request ask for nothing more";
+    ads.heldRewards[0].TrySetResult(true);
     EXPECT_EQ(Spawner(0).TrapAmount(), 3);
     EXPECT_EQ(Spawner(1).TrapAmount(), 1);
     EXPECT_EQ(trapButton->text, "3");
@@ -147,16 +147,16 @@ TEST_F(TrapsTest, EachCharacterKeepsItsCountAndIconsAcrossSwaps) {
 }
 
 TEST_F(TrapsTest, AfterASwapTheButtonStillFollowsAdvertAvailability) {
-    const size_t listeners = ads.available.Count();
+    const size_t listeners = ads.rewardedVideoAvailable.Count();
     traps->OnStartGame(0);
     traps->SwapTrapSpawner(1);
     traps->SwapTrapSpawner(0);
     traps->SwapTrapSpawner(1);
-    ads.available.Invoke(false);
+    ads.rewardedVideoAvailable.Invoke(false);
     EXPECT_FALSE(trapButton->interactable);
-    ads.available.Invoke(true);
+    ads.rewardedVideoAvailable.Invoke(true);
     EXPECT_TRUE(trapButton->interactable);
-    EXPECT_EQ(ads.available.Count(), listeners) << "subscribed once, whatever the swaps";
+    EXPECT_EQ(ads.rewardedVideoAvailable.Count(), listeners) << "subscribed once, whatever the swaps";
 }
 
 TEST_F(TrapsTest, ACharacterWithoutASpawnerIsLoggedAndTheCurrentSpawnerKept) {
@@ -173,7 +173,7 @@ TEST_F(TrapsTest, ACharacterWithoutASpawnerIsLoggedAndTheCurrentSpawnerKept) {
 
 TEST_F(TrapsTest, NothingHappensBeforeASpawnerIsChosen) {
     trapButton->text = "untouched";
-    ads.available.Invoke(true);
+    ads.rewardedVideoAvailable.Invoke(true);
     traps->UpdateButton();
     EXPECT_EQ(trapButton->text, "untouched");
     EXPECT_EQ(trapButton->Handlers(), 0u);
@@ -204,7 +204,7 @@ TEST_F(TrapsTest, ADestroyedGadgetLeavesNoHandlerOnTheButtonOrTheAdverts) {
     traps->OnStartGame(2);
     world.DestroyImmediate(*root);
     EXPECT_EQ(trapButton->Handlers(), 0u);
-    EXPECT_EQ(ads.available.Count(), 0u);
+    EXPECT_EQ(ads.rewardedVideoAvailable.Count(), 0u);
 }
 
 }  // namespace

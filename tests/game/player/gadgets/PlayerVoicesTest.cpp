@@ -21,7 +21,8 @@ protected:
     VoicesTest() {
         Engine::SceneObject& playerObject = world.CreateObject("Player");
         player = &playerObject.AddComponent<FakePlayer>();
-        player->body = &world.CreateObject("Body", &playerObject).AddComponent<Engine::CharacterController>();
+        player->movementPart.controller =
+            &world.CreateObject("Body", &playerObject).AddComponent<Engine::CharacterController>();
         swapper = &world.CreateObject("Swapper").AddComponent<Game::Puzzles::PlayerSwapper>();
         for (const char* name : {"Voices0", "Voices1"}) {
             FakeSoundSet& set = world.CreateObject(name).AddComponent<FakeSoundSet>();

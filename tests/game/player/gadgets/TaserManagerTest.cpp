@@ -110,20 +110,20 @@ TEST_F(TaserTest, OnlyElectrocutablesOnTheOwnObjectOfACollider_OnTheMask_InReach
 
 TEST_F(TaserTest, TheLastChargeTurnsTheButtonIntoARechargeThatGivesThreeCharges) {
     taser->OnStartGame(1);
-    ads.ready = false;
+    ads.rewardedReady = false;
     trapButton->Tap();
     EXPECT_EQ(trapButton->IconName(), "RechargeTaser");
     EXPECT_FALSE(CounterShown());
     EXPECT_FALSE(trapButton->interactable) << "interactable only while a rewarded advert is ready";
-    ads.available.Invoke(true);
+    ads.rewardedVideoAvailable.Invoke(true);
     EXPECT_TRUE(trapButton->interactable);
-    ads.available.Invoke(false);
+    ads.rewardedVideoAvailable.Invoke(false);
     EXPECT_FALSE(trapButton->interactable);
     EXPECT_EQ(trapButton->IconName(), "RechargeTaser") << "availability touches neither icon nor binding";
     Frames(10);
     calls.clear();
 
-    ads.ready = true;
+    ads.rewardedReady = true;
     trapButton->Tap();
     EXPECT_EQ(calls, (Lines{"ad:RechargeTaser", "2D:TaserRecharge"}));
     EXPECT_EQ(trapButton->text, "3");
@@ -131,13 +131,13 @@ TEST_F(TaserTest, TheLastChargeTurnsTheButtonIntoARechargeThatGivesThreeCharges)
     EXPECT_TRUE(CounterShown());
     EXPECT_TRUE(trapButton->interactable);
     EXPECT_EQ(trapButton->Handlers(), 1u);
-    ads.available.Invoke(false);
+    ads.rewardedVideoAvailable.Invoke(false);
     EXPECT_TRUE(trapButton->interactable) << "with charges the button stays usable";
 }
 
 TEST_F(TaserTest, ARefusedRechargeKeepsTheRechargeButton) {
     taser->OnStartGame(0);
-    ads.grant = false;
+    ads.grantRewards = false;
     trapButton->Tap();
     EXPECT_EQ(calls, (Lines{"ad:RechargeTaser"}));
     EXPECT_EQ(trapButton->IconName(), "RechargeTaser");
@@ -180,10 +180,10 @@ TEST_F(TaserTest, EveryStartReplacesTheBindingSoTheButtonHoldsOneHandler) {
 
 TEST_F(TaserTest, ADestroyedTaserLeavesNoHandlerOnTheButtonOrTheAdverts) {
     taser->OnStartGame(2);
-    ASSERT_EQ(ads.available.Count(), 2u) << "the taser and the trap gadget of the player";
+    ASSERT_EQ(ads.rewardedVideoAvailable.Count(), 2u) << "the taser and the trap gadget of the player";
     world.DestroyImmediate(*root);
     EXPECT_EQ(trapButton->Handlers(), 0u);
-    EXPECT_EQ(ads.available.Count(), 0u);
+    EXPECT_EQ(ads.rewardedVideoAvailable.Count(), 0u);
 }
 
 TEST_F(TaserTest, MissingSceneReferencesAreNamedAndTheTaserStillWorks) {

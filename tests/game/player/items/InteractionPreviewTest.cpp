@@ -17,7 +17,8 @@
 #include "game/player/items/HUD.h"
 #include "game/player/items/InteractableHUD.h"
 #include "game/player/items/ItemsTypes.h"
-#include "tests/game/player/items/FakePlayer.h"
+#include "tests/game/player/FakePlayer.h"
+#include "tests/game/player/FakePlayerCamera.h"
 #include "tests/game/player/items/ItemsFixture.h"
 
 namespace Zundrel::Testing::Items {
@@ -29,6 +30,8 @@ using Game::Player::AddMultipleInteractableHUD;
 using Game::Player::HUD;
 using Game::Player::IInteractableHUD;
 using Game::Player::ItemsInteractorPreview;
+using Game::Player::Testing::FakePlayer;
+using Game::Player::Testing::FakePlayerCamera;
 
 std::string DataFolder() {
     const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
@@ -86,9 +89,9 @@ public:  // the case tables below reach the fixture through plain functions
         sphere = &detector.AddComponent<Engine::SphereCollider>();
         sphere->isTrigger = true;
         sphere->radius = 3.0f;
-        player.body = &body.transform();
-        player.camera = &camera;
-        player.grabber = &grabber;
+        player.bodyTransform = &body.transform();
+        player.playerCamera = &camera;
+        player.itemsGrabber = &grabber;
 
         preview = &Object("Preview").AddComponent<ItemsInteractorPreview>();
         preview->hudTemplate = assets.LoadTemplate("templates/HudIcon.template.json");

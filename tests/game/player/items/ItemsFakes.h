@@ -30,6 +30,11 @@
 #include "game/player/interface/IItemsGrabber.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerCamera.h"
+#include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/foundation/FakeLocalizationService.h"
+#include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/audio/FakeAudioProvider.h"
+#include "tests/game/flow/FakeGameRestarter.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 // Small stand-ins for the items of a level and the services the items-in-hand components use. The item
@@ -267,60 +272,12 @@ private:
 
 // --- services
 
-class FakeTimeAdapter final : public Utils::ITimeAdapter {
-public:
-    Engine::Task<> Delay(int milliseconds) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan time) override { co_await Engine::Delay(time); }
-    Engine::Task<> Delay(int milliseconds, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(Engine::Seconds(milliseconds / 1000.0), std::move(ct));
-    }
-    Engine::Task<> Delay(Utils::TimeSpan time, Engine::CancellationToken ct) override {
-        co_await Engine::Delay(time, std::move(ct)).SuppressCancellationThrow();
-    }
-    Engine::Task<> Yield() override { co_await Engine::EndOfFrame(); }
-};
+using FakeTimeAdapter = Utils::Testing::FakeTimeAdapter;
+using FakeTokens = Utils::Testing::FakeCancellationTokenProvider;
 
-class FakeTokens final : public Utils::ICancellationTokenProvider {
-public:
-    void CancelToken() override { source.Cancel(); }
-    Engine::CancellationToken GetToken() override { return source.Token(); }
-    Engine::CancellationTokenSource source;
-};
+using FakeLocalization = Game::Localization::Testing::FakeLocalizationService;
 
-class FakeLocalization final : public Game::Localization::ILocalizationService {
-public:
-    std::map<std::string, std::string, std::less<>> table;
-
-    Engine::Event<>& OnChangeLanguage() override { return onChange_; }
-    std::string GetLocalizedText(std::string_view key) override {
-        const auto it = table.find(key);
-        return it != table.end() ? it->second : std::string(key) + " - NT -";
-    }
-    std::string CurrentLanguage() const override { return "English"; }
-    bool ExistsTranslation(std::string_view key) const override { return table.find(key) != table.end(); }
-    void SetLanguage(int) override {}
-    int GetLanguageID(std::string_view) const override { return 0; }
-
-private:
-    Engine::Event<> onChange_;
-};
-
-class FakeRestarter final : public Game::IGameRestarter {
-public:
-    Engine::Event<>& OnEndGame() override { return end_; }
-    Engine::Event<>& OnStartGame() override { return start_; }
-    Engine::Event<>& OnStartLevel() override { return startLevel_; }
-    Engine::Event<>& OnEndLevel() override { return endLevel_; }
-    void EndGame() override { end_.Invoke(); }
-    void StartGame() override { start_.Invoke(); }
-    void StartLevel() override { startLevel_.Invoke(); }
-    void EndLevel() override { endLevel_.Invoke(); }
-
-private:
-    Engine::Event<> end_, start_, startLevel_, endLevel_;
-};
+using FakeRestarter = Game::Testing::FakeGameRestarter;
 
 // Hands out the objects registered under each item name.
 class FakeItemsFacade final : public Game::Scene::Spawn::IItemsFacade {
@@ -344,69 +301,7 @@ public:
     }
 };
 
-// Records the sounds played; everything else does nothing.
-class FakeAudio final : public Game::Audio::IAudioProvider {
-public:
-    std::vector<std::string> sounds;
-
-    using Result = std::unique_ptr<Game::Audio::IAudioResult>;
-    Result PlaySound(const std::string& name, float, std::optional<float>, float) override {
-        return Play(name);
-    }
-    Result PlaySound(const std::string& name) override { return Play(name); }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                         float) override {
-        return nullptr;
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&,
-                                                             Engine::Transform&) override {
-        return nullptr;
-    }
-    Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
-                                 float) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&) override { return nullptr; }
-    std::unique_ptr<Game::Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Game::Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override {}
-    void PauseMusic() override {}
-    void UnPauseSound() override {}
-    void UnPauseMusic() override {}
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override {}
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-
-private:
-    Result Play(const std::string& name) {
-        sounds.push_back(name);
-        return nullptr;
-    }
-};
+using FakeAudio = Game::Audio::Testing::FakeAudioProvider;
 
 class FakeCanvasRoot final : public Views::ICanvasRoot {
 public:

@@ -143,7 +143,7 @@ TEST_F(ItemsGrabberTest, TheItemIsHandedOverAtPointFourSecondsAndShownWhenTakeHa
     EXPECT_FALSE(key.gameObject().activeSelf()) << "hidden until Take has played out";
     EXPECT_EQ(LayerOf(key), kOverlayLayer);
     EXPECT_EQ(ChildLayerOf(key), kOverlayLayer);
-    EXPECT_EQ(audio.sounds, (std::vector<std::string>{"GrabItemDefault"}));
+    EXPECT_EQ(audio.SoundsOf("PlaySound"), (std::vector<std::string>{"GrabItemDefault"}));
 
     RunUntil(start + 1.15);
     EXPECT_FALSE(grab.IsCompleted());

@@ -130,7 +130,7 @@ void LookInteractGrabTest::PlayTheKey(const std::string& scene) {
     EXPECT_EQ(key.layer(), kOverlayLayer);
     EXPECT_TRUE(key.activeSelf());
     EXPECT_FALSE(interactor->Grabbing());
-    EXPECT_EQ(audio.sounds, (std::vector<std::string>{"GrabItemDefault"}));
+    EXPECT_EQ(audio.SoundsOf("PlaySound"), (std::vector<std::string>{"GrabItemDefault"}));
 
     interactor->DoDropItem(tokens.GetToken()).Forget();
     Frames(20);

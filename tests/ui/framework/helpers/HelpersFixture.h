@@ -16,21 +16,18 @@
 #include "foundation/interface/IPauseController.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/time/MainCancellationTokenProvider.h"
+#include "tests/foundation/FakePauseController.h"
 #include "tests/ui/framework/helpers/HandFakes.h"
 
 namespace Zundrel::Testing {
 
 // Never paused: the helpers only need views to fade on scaled time.
-class RunningGame final : public Game::IPauseController {
+class RunningGame final : public Game::Testing::FakePauseController {
 public:
-    bool IsPaused() const override { return false; }
-    Engine::Task<bool> PauseGame(bool, Engine::CancellationToken) override { co_return false; }
-    void UnpauseGame(bool) override {}
-    Engine::Event<>& OnPauseGame() override { return none_; }
-    Engine::Event<>& OnContinueGame() override { return none_; }
-
-private:
-    Engine::Event<> none_;
+    RunningGame() {
+        tracksPause = false;
+        answer = false;
+    }
 };
 
 // One world with frames of 50 ms, task waits, tweens and a container holding the real settings,
