@@ -28,7 +28,7 @@ constexpr std::size_t kSmallestClass = 64;
 constexpr std::size_t kClassCount = 8;  // 64 bytes up to 8 KiB
 constexpr std::size_t kChunkBytes = 16 * 1024;
 constexpr std::size_t kMinBlocksPerChunk = 4;
-// Keeps blocks aligned as operator new would.
+// One cache line: blocks start on line boundaries.
 constexpr std::size_t kHeaderBytes = 64;
 
 struct FreeBlock {
@@ -68,7 +68,9 @@ void Refill(std::size_t index) {
     if (blocks < kMinBlocksPerChunk) {
         blocks = kMinBlocksPerChunk;
     }
-    auto* raw = static_cast<unsigned char*>(::operator new(kHeaderBytes + blocks * blockSize));
+    // Cache-line aligned, so a frame of up to 64 * n bytes spans n lines.
+    auto* raw = static_cast<unsigned char*>(
+        ::operator new (kHeaderBytes + blocks * blockSize, std::align_val_t{kHeaderBytes}));
     ++pool.heapAllocations;
     auto* header = reinterpret_cast<ChunkHeader*>(raw);
     header->next = pool.chunks;

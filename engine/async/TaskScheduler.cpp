@@ -1,10 +1,25 @@
 #include "engine/async/TaskScheduler.h"
 
+#include <stdexcept>
 #include <string>
 
+#include "engine/async/OperationCanceledException.h"
+#include "engine/async/Waits.h"
 #include "engine/log/Log.h"
 
 namespace Zundrel::Engine {
+
+namespace Detail {
+
+void ThrowNoCurrentScheduler() {
+    throw std::logic_error("a wait was awaited while no TaskScheduler is current");
+}
+
+void ThrowWaitCanceled(const CancellationToken& token) {
+    throw OperationCanceledException(token);
+}
+
+}  // namespace Detail
 
 namespace {
 
@@ -60,6 +75,10 @@ void TaskScheduler::Reserve(std::size_t waits) {
     ready_.reserve(waits);
 }
 
+void TaskScheduler::AppendGrowing(std::vector<WaitNode*>& list, WaitNode* node) {
+    list.push_back(node);
+}
+
 bool TaskScheduler::IsDue(WaitNode& node, const Now& now) {
     if (node.frame >= now.frame) {
         return false;
@@ -112,7 +131,7 @@ void TaskScheduler::RunFrameWaits() {
     for (std::size_t i = 0; i < count; ++i) {
         WaitNode* const node = frameWaits_[i];
         // A dead owner's condition may read the dead object, so it is not asked.
-        if (node->owner != nullptr && node->owner->IsCanceled()) {
+        if (node->target.OwnerGone()) {
             node->target.Abandon();
         } else if (IsDue(*node, now)) {
             // The node goes with its coroutine's frame: nothing of it is read after this.
@@ -139,7 +158,7 @@ void TaskScheduler::RunEndOfFrame() {
             node->canceled = true;
         }
         const ResumeTarget target = node->target;
-        target.Resume(node->owner);
+        target.Resume();
     }
     endOfFrameRunning_.clear();
     running_ = false;

@@ -11,8 +11,9 @@
 namespace Zundrel::Engine {
 
 // One suspended wait, living inside the awaiting coroutine's frame; the scheduler only points at it.
-// Kept to one cache line, with what the per-frame check reads first. Add fills frame, owner and the
-// start time, so an awaitable sets only kind, token, target and the part of the union its kind uses.
+// What the per-frame check of a frame wait reads comes first and the union last, so a next-frame wait
+// touches as few cache lines of its frame as it can. Add fills frame and the start time, so an
+// awaitable sets only kind, token, target and the part of the union its kind uses.
 struct WaitNode {
     enum class Kind : uint8_t { NextFrame, ScaledTime, UnscaledTime, RealTime, Condition, EndOfFrame };
 
@@ -25,14 +26,17 @@ struct WaitNode {
         void* context;
     };
 
+    static constexpr bool IsTimed(Kind kind) noexcept {
+        return kind == Kind::ScaledTime || kind == Kind::UnscaledTime || kind == Kind::RealTime;
+    }
+
     Kind kind = Kind::NextFrame;
     bool canceled = false;  // set by the scheduler: the token was cancelled
     int64_t frame;          // frameCount when the wait began; frame waits are first checked after it
-    const Detail::CancellationState* owner;  // target.OwnerState(), read when the wait began
     CancellationToken token;
-    ResumeTarget target;
+    ResumeTarget target;  // its owner state stays put while the coroutine waits
     union {
-        Timed timed;
+        Timed timed;  // timed kinds only
         Condition condition;
     };
 };
@@ -82,7 +86,6 @@ public:
 
     // For awaitables: begins a wait (node.kind, seconds, condition, token and target already set).
     void Add(WaitNode& node) {
-        node.owner = node.target.OwnerState();
         node.frame = clock_.frameCount;
         node.canceled = false;
         switch (node.kind) {
@@ -100,11 +103,13 @@ public:
             case WaitNode::Kind::EndOfFrame:
                 break;
         }
-        if (node.kind == WaitNode::Kind::EndOfFrame) {
-            endOfFrameWaits_.push_back(&node);
-        } else {
-            frameWaits_.push_back(&node);
+        std::vector<WaitNode*>& list =
+            node.kind == WaitNode::Kind::EndOfFrame ? endOfFrameWaits_ : frameWaits_;
+        if (list.size() == list.capacity()) [[unlikely]] {
+            AppendGrowing(list, &node);
+            return;
         }
+        list.push_back(&node);
     }
     // For completion sources: resumes the coroutine at the next RunFrameWaits.
     void Post(ResumeTarget target) { posted_.push_back(target); }
@@ -124,6 +129,8 @@ private:
     };
 
     static bool IsDue(WaitNode& node, const Now& now);
+    // Out of line, so the growth path stays out of every awaiting coroutine.
+    [[gnu::noinline]] static void AppendGrowing(std::vector<WaitNode*>& list, WaitNode* node);
 
     const Clock& clock_;
     std::vector<WaitNode*> frameWaits_;         // in the order the waits began

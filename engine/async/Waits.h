@@ -18,22 +18,30 @@ using Seconds = std::chrono::duration<double>;
 
 namespace Detail {
 
+// Out of line, so the rare throws keep no registers busy in every coroutine that waits.
+[[noreturn]] void ThrowNoCurrentScheduler();
+[[noreturn]] void ThrowWaitCanceled(const CancellationToken& token);
+
 // The node shared by every wait awaitable.
 class WaitBase {
 protected:
     WaitBase(WaitNode::Kind kind, double seconds) noexcept {
         node_.kind = kind;
-        node_.timed.seconds = seconds;
+        if (WaitNode::IsTimed(kind)) {
+            node_.timed.seconds = seconds;
+        }
     }
     WaitBase(WaitNode::Kind kind, double seconds, CancellationToken token) noexcept
         : WaitBase(kind, seconds) {
         node_.token = std::move(token);
     }
 
+    double Duration() const noexcept { return WaitNode::IsTimed(node_.kind) ? node_.timed.seconds : 0.0; }
+
     // Never ready: every wait ends at a frame check.
     static bool Ready() {
         if (TaskScheduler::Current() == nullptr) {
-            throw std::logic_error("a wait was awaited while no TaskScheduler is current");
+            ThrowNoCurrentScheduler();
         }
         return false;
     }
@@ -46,7 +54,7 @@ protected:
     bool Finish() const noexcept { return node_.canceled; }
     void FinishOrThrow() const {
         if (node_.canceled) {
-            throw OperationCanceledException(node_.token);
+            ThrowWaitCanceled(node_.token);
         }
     }
 
@@ -82,7 +90,7 @@ public:
 
     // The same wait; co_await yields true when it was cancelled instead of throwing.
     WaitAwaitable<false> SuppressCancellationThrow() && requires(ThrowOnCancel) {
-        return WaitAwaitable<false>(node_.kind, node_.timed.seconds, std::move(node_.token));
+        return WaitAwaitable<false>(node_.kind, Duration(), std::move(node_.token));
     }
 };
 
