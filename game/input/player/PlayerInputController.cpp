@@ -51,30 +51,12 @@ Engine::Task<> PlayerInputController::InitPlayerInput(Engine::CancellationToken 
             lookView->SetAvailable(true);
         }
     }
-    interactInputAction_ = Find::GetFirstInputOfType<IInteractInputAction>(actions);
-    if (auto* action = interactInputAction_.Get()) {
-        action->OnActionBegin().Add(this, &PlayerInputController::OnInteract);
-    }
-    dropItemInputAction_ = Find::GetFirstInputOfType<IDropItemInputAction>(actions);
-    if (auto* action = dropItemInputAction_.Get()) {
-        action->OnActionBegin().Add(this, &PlayerInputController::OnDrop);
-    }
-    standUpInputAction_ = Find::GetFirstInputOfType<IStandUpInputAction>(actions);
-    if (auto* action = standUpInputAction_.Get()) {
-        action->OnActionBegin().Add(this, &PlayerInputController::OnStandUp);
-    }
-    crouchInputAction_ = Find::GetFirstInputOfType<ICrouchInputAction>(actions);
-    if (auto* action = crouchInputAction_.Get()) {
-        action->OnActionBegin().Add(this, &PlayerInputController::OnCrouch);
-    }
-    pauseInputAction_ = Find::GetFirstInputOfType<IPauseInputAction>(actions);
-    if (auto* action = pauseInputAction_.Get()) {
-        action->OnActionBegin().Add(this, &PlayerInputController::OnPause);
-    }
-    openHintsInputAction_ = Find::GetFirstInputOfType<IOpenHintsInputAction>(actions);
-    if (auto* action = openHintsInputAction_.Get()) {
-        action->OnActionBegin().Add(this, &PlayerInputController::OnOpenHints);
-    }
+    ListenToActionBegin(interactInputAction_, actions, &PlayerInputController::OnInteract);
+    ListenToActionBegin(dropItemInputAction_, actions, &PlayerInputController::OnDrop);
+    ListenToActionBegin(standUpInputAction_, actions, &PlayerInputController::OnStandUp);
+    ListenToActionBegin(crouchInputAction_, actions, &PlayerInputController::OnCrouch);
+    ListenToActionBegin(pauseInputAction_, actions, &PlayerInputController::OnPause);
+    ListenToActionBegin(openHintsInputAction_, actions, &PlayerInputController::OnOpenHints);
 
     co_await gameInputControllerManager_->Show(token);
     co_await gameInputControllerManager_->ShowControlsView(player_->IsStanding(), token);
@@ -109,24 +91,12 @@ void PlayerInputController::Unsubscribe() {
     if (ILookInputAction* look = lookInputAction_.Get()) {
         look->OnActionBegin().Remove(this, &PlayerInputController::OnLook);
     }
-    if (auto* action = interactInputAction_.Get()) {
-        action->OnActionBegin().Remove(this, &PlayerInputController::OnInteract);
-    }
-    if (auto* action = dropItemInputAction_.Get()) {
-        action->OnActionBegin().Remove(this, &PlayerInputController::OnDrop);
-    }
-    if (auto* action = standUpInputAction_.Get()) {
-        action->OnActionBegin().Remove(this, &PlayerInputController::OnStandUp);
-    }
-    if (auto* action = crouchInputAction_.Get()) {
-        action->OnActionBegin().Remove(this, &PlayerInputController::OnCrouch);
-    }
-    if (auto* action = pauseInputAction_.Get()) {
-        action->OnActionBegin().Remove(this, &PlayerInputController::OnPause);
-    }
-    if (auto* action = openHintsInputAction_.Get()) {
-        action->OnActionBegin().Remove(this, &PlayerInputController::OnOpenHints);
-    }
+    StopListening(interactInputAction_, &PlayerInputController::OnInteract);
+    StopListening(dropItemInputAction_, &PlayerInputController::OnDrop);
+    StopListening(standUpInputAction_, &PlayerInputController::OnStandUp);
+    StopListening(crouchInputAction_, &PlayerInputController::OnCrouch);
+    StopListening(pauseInputAction_, &PlayerInputController::OnPause);
+    StopListening(openHintsInputAction_, &PlayerInputController::OnOpenHints);
     if (Player::IPlayer* player = stunSubscribed_.Get()) {
         player->OnPlayerStun().Remove(this, &PlayerInputController::OnStun);
     }

@@ -52,6 +52,23 @@ private:
     void OnStandUp() { StandUp().Forget(); }
     void OnPause() { Pause().Forget(); }
     void OnOpenHints();
+
+    // Takes the scheme's first action of its kind into `slot` and makes `handler` hear its begin.
+    template <class Action>
+    void ListenToActionBegin(WeakInterface<Action>& slot,
+                             const std::vector<Engine::Ref<InputAction>>& actions,
+                             void (PlayerInputController::*handler)()) {
+        slot = InputActionExtensions::GetFirstInputOfType<Action>(actions);
+        if (Action* action = slot.Get()) {
+            action->OnActionBegin().Add(this, handler);
+        }
+    }
+    template <class Action>
+    void StopListening(WeakInterface<Action>& slot, void (PlayerInputController::*handler)()) {
+        if (Action* action = slot.Get()) {
+            action->OnActionBegin().Remove(this, handler);
+        }
+    }
     void OnStun() { Stun().Forget(); }
     Engine::Task<> Interact();
     Engine::Task<> Crouch();
