@@ -42,6 +42,8 @@ TaskScheduler::~TaskScheduler() {
     std::vector<ResumeTarget> batch;
     for (int round = 0; round < kMaxRounds; ++round) {
         batch.clear();
+        batch.insert(batch.end(), nextFrameDue_.begin(), nextFrameDue_.end());
+        batch.insert(batch.end(), nextFrameNew_.begin(), nextFrameNew_.end());
         for (WaitNode* node : frameWaits_) {
             batch.push_back(node->target);
         }
@@ -49,6 +51,8 @@ TaskScheduler::~TaskScheduler() {
             batch.push_back(node->target);
         }
         batch.insert(batch.end(), posted_.begin(), posted_.end());
+        nextFrameDue_.clear();
+        nextFrameNew_.clear();
         frameWaits_.clear();
         endOfFrameWaits_.clear();
         posted_.clear();
@@ -59,7 +63,7 @@ TaskScheduler::~TaskScheduler() {
             target.Abandon();
         }
     }
-    const std::size_t left = frameWaits_.size() + endOfFrameWaits_.size() + posted_.size();
+    const std::size_t left = PendingFrameWaits() + endOfFrameWaits_.size();
     if (left > 0) {
         Log::Error("TaskScheduler destroyed while tasks kept beginning new waits; " + std::to_string(left) +
                    " left suspended");
@@ -73,10 +77,22 @@ void TaskScheduler::Reserve(std::size_t waits) {
     endOfFrameRunning_.reserve(waits);
     posted_.reserve(waits);
     ready_.reserve(waits);
+    nextFrameDue_.reserve(waits);
+    nextFrameNew_.reserve(waits);
+    nextFrameRunning_.reserve(waits);
 }
 
 void TaskScheduler::AppendGrowing(std::vector<WaitNode*>& list, WaitNode* node) {
     list.push_back(node);
+}
+
+void TaskScheduler::AppendGrowing(std::vector<ResumeTarget>& list, ResumeTarget target) {
+    list.push_back(target);
+}
+
+void TaskScheduler::AppendNewToDue() {
+    nextFrameDue_.insert(nextFrameDue_.end(), nextFrameNew_.begin(), nextFrameNew_.end());
+    nextFrameNew_.clear();
 }
 
 bool TaskScheduler::IsDue(WaitNode& node, const Now& now) {
@@ -87,11 +103,7 @@ bool TaskScheduler::IsDue(WaitNode& node, const Now& now) {
         node.canceled = true;
         return true;
     }
-    if (node.kind == WaitNode::Kind::NextFrame) {
-        return true;
-    }
     switch (node.kind) {
-        case WaitNode::Kind::NextFrame:
         case WaitNode::Kind::EndOfFrame:
             return true;
         case WaitNode::Kind::ScaledTime:
@@ -123,9 +135,30 @@ void TaskScheduler::RunFrameWaits() {
         }
         ready_.clear();
     }
+    const Now now{clock_.frameCount, clock_.time, clock_.unscaledTime, clock_.realtimeSinceStartup};
+    // Next-frame waits begun by the tasks resumed here are of this frame, so they wait for the next one.
+    if (nextFrameNewFrame_ < now.frame) {
+        if (nextFrameDue_.empty()) [[likely]] {
+            // Steady play: every wait in New was begun last frame, so it runs as it is.
+            nextFrameRunning_.swap(nextFrameNew_);
+            nextFrameNewFrame_ = now.frame;
+        } else {
+            PromoteNextFrame(now.frame);
+            nextFrameRunning_.swap(nextFrameDue_);
+        }
+    } else {
+        nextFrameRunning_.swap(nextFrameDue_);
+    }
+    for (const ResumeTarget& target : nextFrameRunning_) {
+        if (target.OwnerGone()) {
+            target.Abandon();
+        } else {
+            target.ResumeOwnerAlive();
+        }
+    }
+    nextFrameRunning_.clear();
     // Each wait is resumed as soon as it is found due, while its frame is in cache. Waits begun by
     // resumed tasks (or by conditions) land past count and so wait for the next frame.
-    const Now now{clock_.frameCount, clock_.time, clock_.unscaledTime, clock_.realtimeSinceStartup};
     const std::size_t count = frameWaits_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {

@@ -10,12 +10,12 @@
 
 namespace Zundrel::Engine {
 
-// One suspended wait, living inside the awaiting coroutine's frame; the scheduler only points at it.
-// What the per-frame check of a frame wait reads comes first and the union last, so a next-frame wait
-// touches as few cache lines of its frame as it can. Add fills frame and the start time, so an
-// awaitable sets only kind, token, target and the part of the union its kind uses.
+// One suspended timed, condition or end-of-frame wait, living inside the awaiting coroutine's frame; the
+// scheduler only points at it. Add fills frame and the start time, so an awaitable sets only kind, token,
+// target and the part of the union its kind uses. Next-frame waits need none of this: the scheduler keeps
+// them by value (AddNextFrame).
 struct WaitNode {
-    enum class Kind : uint8_t { NextFrame, ScaledTime, UnscaledTime, RealTime, Condition, EndOfFrame };
+    enum class Kind : uint8_t { ScaledTime, UnscaledTime, RealTime, Condition, EndOfFrame };
 
     struct Timed {
         double start;    // the clock of the kind when the wait began
@@ -30,7 +30,7 @@ struct WaitNode {
         return kind == Kind::ScaledTime || kind == Kind::UnscaledTime || kind == Kind::RealTime;
     }
 
-    Kind kind = Kind::NextFrame;
+    Kind kind = Kind::Condition;
     bool canceled = false;  // set by the scheduler: the token was cancelled
     int64_t frame;          // frameCount when the wait began; frame waits are first checked after it
     CancellationToken token;
@@ -54,17 +54,20 @@ public:
     // Ends every pending wait's task as cancelled without resuming its body; clears Current if it is this.
     ~TaskScheduler();
 
-    // Once per frame, after Update: resumes next-frame waits, delays whose time has come (scaled,
-    // unscaled, real), conditions that now hold, waits whose token was cancelled (as cancelled), and
-    // tasks of destroyed owners (ended as cancelled, never resumed). Goes through the waits in the order
-    // they began, resuming each as it is found due, so a condition sees what earlier tasks just did.
+    // Once per frame, after Update: resumes, in this order, what completion sources posted, the next-frame
+    // waits, then delays whose time has come (scaled, unscaled, real), conditions that now hold and waits
+    // whose token was cancelled (as cancelled). Tasks of destroyed owners end as cancelled, never resumed.
+    // Within each group the waits are resumed in the order they began, each as soon as it is found due,
+    // so a condition sees what earlier tasks just did.
     void RunFrameWaits();
     // Once per frame, after rendering and tweens: resumes the end-of-frame waits begun before it.
     void RunEndOfFrame();
 
     // Storage for this many waits of each list, so warm-up happens before play.
     void Reserve(std::size_t waits);
-    std::size_t PendingFrameWaits() const noexcept { return frameWaits_.size() + posted_.size(); }
+    std::size_t PendingFrameWaits() const noexcept {
+        return frameWaits_.size() + posted_.size() + nextFrameDue_.size() + nextFrameNew_.size();
+    }
     std::size_t PendingEndOfFrameWaits() const noexcept { return endOfFrameWaits_.size(); }
     const Clock& GetClock() const noexcept { return clock_; }
 
@@ -84,7 +87,20 @@ public:
         TaskScheduler* previous_;
     };
 
-    // For awaitables: begins a wait (node.kind, seconds, condition, token and target already set).
+    // For awaitables: begins a next-frame wait. Kept by value, so the per-frame pass reads one list and
+    // never the waiting frame; the awaitable checks its own token when it resumes.
+    void AddNextFrame(ResumeTarget target) {
+        if (clock_.frameCount != nextFrameNewFrame_) [[unlikely]] {
+            PromoteNextFrame(clock_.frameCount);
+        }
+        if (nextFrameNew_.size() == nextFrameNew_.capacity()) [[unlikely]] {
+            AppendGrowing(nextFrameNew_, target);
+            return;
+        }
+        nextFrameNew_.push_back(target);
+    }
+
+    // For awaitables: begins any other wait (node.kind, seconds, condition, token and target already set).
     void Add(WaitNode& node) {
         node.frame = clock_.frameCount;
         node.canceled = false;
@@ -98,7 +114,6 @@ public:
             case WaitNode::Kind::RealTime:
                 node.timed.start = clock_.realtimeSinceStartup;
                 break;
-            case WaitNode::Kind::NextFrame:
             case WaitNode::Kind::Condition:
             case WaitNode::Kind::EndOfFrame:
                 break;
@@ -131,6 +146,17 @@ private:
     static bool IsDue(WaitNode& node, const Now& now);
     // Out of line, so the growth path stays out of every awaiting coroutine.
     [[gnu::noinline]] static void AppendGrowing(std::vector<WaitNode*>& list, WaitNode* node);
+    [[gnu::noinline]] static void AppendGrowing(std::vector<ResumeTarget>& list, ResumeTarget target);
+    // The next-frame waits begun before frame become due; those begun from now on are of frame.
+    void PromoteNextFrame(int64_t frame) {
+        if (nextFrameDue_.empty()) [[likely]] {
+            nextFrameDue_.swap(nextFrameNew_);
+        } else {
+            AppendNewToDue();
+        }
+        nextFrameNewFrame_ = frame;
+    }
+    [[gnu::noinline]] void AppendNewToDue();
 
     const Clock& clock_;
     std::vector<WaitNode*> frameWaits_;         // in the order the waits began
@@ -139,6 +165,12 @@ private:
     std::vector<ResumeTarget> posted_;          // resumed at the next RunFrameWaits
     std::vector<Ready> ready_;                  // the posted batch being resumed
     bool running_ = false;                      // inside RunFrameWaits or RunEndOfFrame
+    // Next-frame waits: Due were begun in earlier frames, New in frame nextFrameNewFrame_ (which waits for
+    // the next frame's pass). The three lists trade storage, so steady frames copy nothing.
+    std::vector<ResumeTarget> nextFrameDue_;
+    std::vector<ResumeTarget> nextFrameNew_;
+    std::vector<ResumeTarget> nextFrameRunning_;
+    int64_t nextFrameNewFrame_ = 0;
 
     inline static TaskScheduler* current_ = nullptr;
 };

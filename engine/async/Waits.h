@@ -94,6 +94,42 @@ public:
     }
 };
 
+// A wait for the next frame's check. The scheduler keeps only the coroutine; the token is read here when
+// the wait ends, so one cancelled before or during the frame ends it as cancelled, as for any wait.
+template <bool ThrowOnCancel = true>
+class [[nodiscard]] NextFrameAwaitable {
+public:
+    NextFrameAwaitable() noexcept = default;
+    explicit NextFrameAwaitable(CancellationToken token) noexcept : token_(std::move(token)) {}
+
+    bool await_ready() const {
+        if (TaskScheduler::Current() == nullptr) {
+            Detail::ThrowNoCurrentScheduler();
+        }
+        return false;
+    }
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> handle) {
+        TaskScheduler::Current()->AddNextFrame(ResumeTarget::Of(handle));
+    }
+    std::conditional_t<ThrowOnCancel, void, bool> await_resume() const {
+        if constexpr (ThrowOnCancel) {
+            if (token_.IsCancellationRequested()) [[unlikely]] {
+                Detail::ThrowWaitCanceled(token_);
+            }
+        } else {
+            return token_.IsCancellationRequested();
+        }
+    }
+
+    NextFrameAwaitable<false> SuppressCancellationThrow() && requires(ThrowOnCancel) {
+        return NextFrameAwaitable<false>(std::move(token_));
+    }
+
+private:
+    CancellationToken token_;
+};
+
 // A wait until a predicate holds, asked once per frame (after Update) from the next frame on.
 // A throwing predicate ends the wait with its exception.
 template <typename Predicate, bool ThrowOnCancel = true>
@@ -140,11 +176,11 @@ private:
 };
 
 // Resumes at the next frame's RunFrameWaits.
-inline WaitAwaitable<> NextFrame() noexcept {
-    return {WaitNode::Kind::NextFrame, 0.0};
+inline NextFrameAwaitable<> NextFrame() noexcept {
+    return {};
 }
-inline WaitAwaitable<> NextFrame(CancellationToken token) noexcept {
-    return {WaitNode::Kind::NextFrame, 0.0, std::move(token)};
+inline NextFrameAwaitable<> NextFrame(CancellationToken token) noexcept {
+    return NextFrameAwaitable<>(std::move(token));
 }
 
 // Resumes at this frame's RunEndOfFrame (the next frame's when awaited during or after it).

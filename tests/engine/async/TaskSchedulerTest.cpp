@@ -164,6 +164,34 @@ TEST_F(TaskSchedulerTest, NextFrameInsideAResumedTaskWaitsAWholeFrame) {
     EXPECT_TRUE(task.IsCompleted());
 }
 
+TEST_F(TaskSchedulerTest, NextFrameWaitsBegunDuringUpdateWaitForTheNextFramesPassInOrder) {
+    Strings trace;
+    auto waiter = [&](std::string name, int times) -> Task<void> {
+        for (int i = 1; i <= times; ++i) {
+            co_await NextFrame();
+            trace.push_back(name + std::to_string(i));
+        }
+    };
+    Task<void> a = waiter("a", 2);
+    // What Update does: the clock has moved on, the pass has not run yet.
+    loop.clock.BeginFrame(0.25f, 0.25f);
+    Task<void> b = waiter("b", 1);
+    loop.scheduler.RunFrameWaits();
+    EXPECT_EQ(trace, (Strings{"a1"}));
+
+    // Two frames whose pass never ran (a stalled loop): the waits of both come due together, oldest first.
+    loop.clock.BeginFrame(0.25f, 0.25f);
+    Task<void> c = waiter("c", 1);
+    loop.clock.BeginFrame(0.25f, 0.25f);
+    Task<void> d = waiter("d", 1);
+    loop.scheduler.RunFrameWaits();
+    EXPECT_EQ(trace, (Strings{"a1", "b1", "a2", "c1"}));
+
+    loop.Frame();
+    EXPECT_EQ(trace, (Strings{"a1", "b1", "a2", "c1", "d1"}));
+    EXPECT_EQ(loop.scheduler.PendingFrameWaits(), 0u);
+}
+
 TEST_F(TaskSchedulerTest, ZeroDelayLoopsCannotSpinInsideOneFrame) {
     int iterations = 0;
     CancellationTokenSource stop;
@@ -200,7 +228,7 @@ TEST_F(TaskSchedulerTest, EndOfFrameWaitsResumeAtTheEndOfTheSameFrame) {
     EXPECT_EQ(trace, (Strings{"after update waits", "end of frame 1", "frame 1 done", "end of frame 2"}));
 }
 
-TEST_F(TaskSchedulerTest, WaitsResumeInTheOrderTheyBegan) {
+TEST_F(TaskSchedulerTest, NextFrameWaitsResumeFirstThenTheOthersInTheOrderTheyBegan) {
     Strings trace;
     auto waiter = [&](std::string name, WaitKind kind) -> Task<void> {
         co_await WaitOf(kind, 0s);
@@ -210,10 +238,11 @@ TEST_F(TaskSchedulerTest, WaitsResumeInTheOrderTheyBegan) {
     Task<void> b = waiter("b", WaitKind::Scaled);
     Task<void> c = waiter("c", WaitKind::NextFrame);
     Task<void> d = waiter("d", WaitKind::Real);
+    Task<void> e = waiter("e", WaitKind::NextFrame);
 
     loop.Frame();
 
-    EXPECT_EQ(trace, (Strings{"a", "b", "c", "d"}));
+    EXPECT_EQ(trace, (Strings{"c", "e", "a", "b", "d"}));
 }
 
 TEST_F(TaskSchedulerTest, WaitUntilAsksOncePerFrameAndEndsWhenItHolds) {
