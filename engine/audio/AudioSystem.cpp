@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Engine {
 
@@ -59,6 +60,18 @@ void AudioSystem::SetOutput(IAudioOutput* output) {
 }
 
 void AudioSystem::Emit(const SoundEvent& event) {
+    if ((event.kind == SoundEventKind::Started || event.kind == SoundEventKind::Stopped) &&
+        Trace::IsEnabled()) {
+        // Named by group when the audio manager played it, so traces read like the game's calls.
+        nlohmann::ordered_json values = {{"voice", event.voiceId},
+                                         {"object", event.objectName},
+                                         {"clip", event.clipName},
+                                         {"group", event.soundGroup}};
+        if (event.kind == SoundEventKind::Stopped) {
+            values["reason"] = ToString(event.reason);
+        }
+        Trace::Record("sound", ToString(event.kind), values);
+    }
     soundEvents.Invoke(event);
     if (event.kind == SoundEventKind::Started) {
         VoiceView v;

@@ -70,6 +70,7 @@ NavMesh::NavMesh(const NavMeshSettings& settings) : settings_(settings), built_(
 }
 
 NavMesh::~NavMesh() {
+    StopFollowingSceneLoads();
     DestroyDetour();
 }
 

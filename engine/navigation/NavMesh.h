@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/events/Event.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavMeshBuildSource.h"
@@ -28,6 +29,7 @@ namespace Zundrel::Engine {
 class NavMeshObstacle;
 class OffMeshLink;
 class Scene;
+class SceneManager;
 class World;
 struct NavMeshGrid;
 
@@ -74,6 +76,13 @@ public:
     // (scene paths are relative to the data folder). A scene made in code (no path) is just built.
     NavMeshBuildReport LoadOrBuild(World& world, Scene& scene, const std::filesystem::path& dataFolder,
                                    bool saveAfterBuild = false);
+    // From now on, each scene the manager loads gets its mesh through LoadOrBuild (saved build next to
+    // its file, in dataFolder): a single load replaces the mesh, or clears it when the new scene has no
+    // navigation geometry; an additive load with geometry replaces it, one without leaves it. The
+    // manager must outlive the following (StopFollowingSceneLoads, or this mesh's end).
+    void FollowSceneLoads(SceneManager& scenes, World& world, const std::filesystem::path& dataFolder,
+                          bool saveAfterBuild = false);
+    void StopFollowingSceneLoads();
     // Writes the tiles of the current build (not obstacles or links: those are scene objects).
     Status Save(const std::filesystem::path& path) const;
     // "scenes/Level.scene.json" -> "scenes/Level.navmesh"
@@ -183,6 +192,8 @@ private:
     void TileOf(const Vector3& p, int& tx, int& ty) const;
 
     NavMeshSettings settings_;
+    SceneManager* followedScenes_ = nullptr;
+    EventHandle sceneLoadedHandle_;
     NavMeshBuildSettings built_;  // the settings of the current build
     Updater updater_{*this};
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshInternal.h"
 #include "engine/navigation/NavMeshSources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 
 // A saved build: "ZNAV", format version, the input hash, the tile cache grid, then every compressed
@@ -316,6 +317,31 @@ NavMeshBuildReport NavMesh::LoadOrBuild(World& world, Scene& scene, const std::f
         scene.path.empty() ? std::filesystem::path() : dataFolder / SavedBuildPathFor(scene.path);
     return LoadOrBuild(CollectNavMeshSources(world, &scene), saved, "scene '" + scene.name + "'",
                        saveAfterBuild);
+}
+
+void NavMesh::FollowSceneLoads(SceneManager& scenes, World& world, const std::filesystem::path& dataFolder,
+                               bool saveAfterBuild) {
+    StopFollowingSceneLoads();
+    followedScenes_ = &scenes;
+    sceneLoadedHandle_ =
+        scenes.sceneLoaded.Add([this, &world, dataFolder, saveAfterBuild](Scene& scene, LoadSceneMode mode) {
+            if (CollectNavMeshSources(world, &scene).empty()) {
+                // A menu or a scene of props: the previous level's mesh must not outlive its level.
+                if (mode == LoadSceneMode::Single && isBuilt()) {
+                    Clear();
+                }
+                return;
+            }
+            LoadOrBuild(world, scene, dataFolder, saveAfterBuild);
+        });
+}
+
+void NavMesh::StopFollowingSceneLoads() {
+    if (followedScenes_ != nullptr) {
+        followedScenes_->sceneLoaded.Remove(sceneLoadedHandle_);
+        followedScenes_ = nullptr;
+        sceneLoadedHandle_ = {};
+    }
 }
 
 }  // namespace Zundrel::Engine

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/AudioLowPassFilter.h"
+#include "engine/trace/Trace.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 namespace Zundrel::Engine {
@@ -94,6 +95,31 @@ TEST_F(AudioManagerTest, SoundEndsAfterItsClipAndItsVoiceIsReused) {
     EXPECT_FALSE(manager.IsPlaying(first.sound)) << "an old handle does not see the new sound";
     manager.Stop(first.sound);
     EXPECT_TRUE(manager.IsPlaying(second.sound));
+}
+
+TEST_F(AudioManagerTest, TheTraceRecordsSoundsStartedAndStopped) {
+    TraceCapture trace;
+    Trace::SetClock(&world.clock);
+    const PlaySoundResult click = manager.PlaySound("Click");
+    const PlaySoundResult door = manager.PlaySound("Door");
+    Step(2);
+    manager.Stop(door.sound);
+    const auto started = trace.OfKind("sound", "started");
+    const auto stopped = trace.OfKind("sound", "stopped");
+    ASSERT_EQ(started.size(), 2u);
+    ASSERT_EQ(stopped.size(), 2u);
+    EXPECT_EQ(started[0]["values"]["group"], "Click");
+    EXPECT_EQ(started[0]["values"]["clip"], "click");
+    EXPECT_EQ(started[1]["values"]["group"], "Door");
+    EXPECT_EQ(stopped[0]["values"]["group"], "Click");
+    EXPECT_EQ(stopped[0]["values"]["reason"], "ended");
+    EXPECT_EQ(stopped[0]["frame"], 2) << "ends after its 0.2 s clip";
+    EXPECT_EQ(stopped[1]["values"]["group"], "Door");
+    EXPECT_EQ(stopped[1]["values"]["reason"], "stopped");
+    EXPECT_EQ(started[0]["values"]["voice"], stopped[0]["values"]["voice"]);
+    EXPECT_TRUE(trace.OfKind("sound", "paused").empty()) << "only starts and stops are traced";
+    (void)click;
+    Trace::SetClock(nullptr);
 }
 
 TEST_F(AudioManagerTest, PauseAndUnpauseByBus) {

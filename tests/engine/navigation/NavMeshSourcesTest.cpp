@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/navigation/NavTestLevels.h"
 
 namespace Zundrel::Engine {
@@ -169,6 +170,33 @@ TEST_F(NavMeshSourcesTest, SavedBuildNextToTheSceneFile) {
     EXPECT_TRUE(rebuilt.ok);
     EXPECT_FALSE(rebuilt.loaded);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "RoomWithDoor.navmesh' is stale"));
+}
+
+TEST_F(NavMeshSourcesTest, LoadedScenesBringTheirMeshAndAMenuClearsIt) {
+    SceneManager scenes(world, *assets);
+    mesh.FollowSceneLoads(scenes, world, data, true);
+
+    scenes.LoadSceneNow("scenes/RoomWithDoor.scene.json");
+    ASSERT_TRUE(mesh.isBuilt());
+    EXPECT_TRUE(std::filesystem::exists(data / "scenes/RoomWithDoor.navmesh"));
+    Frames(1);
+    EXPECT_EQ(mesh.CalculatePath({-5, 0, 6}, {5, 0, 6}).status, NavMeshPathStatus::Partial)
+        << "the scene's door carves";
+
+    // Props added on top keep the level's mesh; a menu in its place clears it.
+    scenes.LoadSceneNow("scenes/Menu.scene.json", LoadSceneMode::Additive);
+    EXPECT_TRUE(mesh.isBuilt());
+    scenes.LoadSceneNow("scenes/Menu.scene.json");
+    EXPECT_FALSE(mesh.isBuilt());
+    EXPECT_EQ(mesh.CalculatePath({-5, 0, -5}, {5, 0, -5}).status, NavMeshPathStatus::Invalid);
+
+    scenes.LoadSceneNow("scenes/RoomWithDoor.scene.json");
+    EXPECT_TRUE(mesh.isBuilt());
+    EXPECT_TRUE(mesh.SamplePosition({-5, 0, -5}, 0.2f).has_value());
+
+    mesh.StopFollowingSceneLoads();
+    scenes.LoadSceneNow("scenes/Menu.scene.json");
+    EXPECT_TRUE(mesh.isBuilt()) << "no longer following";
 }
 
 }  // namespace

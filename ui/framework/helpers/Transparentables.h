@@ -13,6 +13,11 @@ namespace Zundrel::Views {
 // it say; the view on the object then fades to that same alpha.
 class CanvasGroupTransparentable final : public Engine::Component, public ITransparentable {
 public:
+    // Whatever the editor set is replaced by the object's own group when the component is created.
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("canvasGroup", &CanvasGroupTransparentable::canvasGroup);
+    }
     template <class F>
     static void DeclareInjections(F& f) {
         f.Inject(&CanvasGroupTransparentable::settings);
@@ -34,6 +39,10 @@ private:
 // Only marks its object: the view there fades in to 1 - the transparency, read at each fade-in.
 class CanvasGroupRecordTransparentable final : public Engine::Component, public ITransparentable {
 public:
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("canvasGroup", &CanvasGroupRecordTransparentable::canvasGroup);
+    }
     template <class F>
     static void DeclareInjections(F& f) {
         f.Inject(&CanvasGroupRecordTransparentable::settings);

@@ -9,10 +9,12 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/ui/framework/helpers/HelpersFixture.h"
 #include "ui/framework/helpers/LockButtonUntilCheckableEvent.h"
 #include "ui/framework/helpers/ShowViewConditions.h"
+#include "ui/framework/helpers/Transparentables.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 
 namespace Zundrel::Views {
@@ -58,6 +60,10 @@ TEST_F(HelpersSceneTest, SceneFileWiresLockAndConditionsToTheServices) {
     checkables.GetCheckableEvent("Key")->Achieve();
     EXPECT_TRUE(lock->button->interactable);
     EXPECT_FALSE(condition->ConditionIsMet());
+
+    auto* marker = world.FindObjectOfType<CanvasGroupRecordTransparentable>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->canvasGroup.Get(), marker->GetComponent<Engine::CanvasGroup>()) << "editor-set group";
 }
 
 TEST_F(HelpersSceneTest, WrongFieldTypeIsRefusedNamingFileObjectAndField) {
