@@ -1,6 +1,7 @@
 #include "foundation/easter_eggs/EasterEggTypes.h"
 
 #include "engine/di/Container.h"
+#include "engine/ui/UiEvent.h"
 #include "foundation/easter_eggs/EasterEggsManager.h"
 #include "foundation/easter_eggs/ShowPopUpOnEasterEggIntroduceName.h"
 #include "foundation/easter_eggs/UpdateTextOnActivateEasterEgg.h"
@@ -22,6 +23,12 @@ void RegisterFoundationEasterEggTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<UpdateTexturesOnActivateEasterEggTolvar>(
         "UpdateTexturesOnActivateEasterEggTolvar");
     registry.RegisterAsset<YoutubersParseableSC>("YoutubersParseableSC");
+
+    // For buttons and editor commands of test scenes: greet the test name, list the channel keys.
+    Engine::PersistentMethods::Register<EasterEggsManager>("EasterEggsManager.IntroduceTestName",
+                                                           &EasterEggsManager::IntroduceTestName);
+    Engine::PersistentMethods::Register<EasterEggsManager>("EasterEggsManager.PrintEasterEggs",
+                                                           &EasterEggsManager::PrintEasterEggs);
 }
 
 }  // namespace Zundrel::Game::EasterEggs

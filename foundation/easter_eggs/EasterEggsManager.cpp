@@ -47,7 +47,7 @@ const EasterEggData* EasterEggsManager::GetChannelByName(const std::string& txt)
     return FindChannel(easterEggs, txt);
 }
 
-void EasterEggsManager::PrintEasterEggs() const {
+void EasterEggsManager::PrintEasterEggs() {
     LogChannelKeys(easterEggs);
 }
 
@@ -115,7 +115,7 @@ const EasterEggData* VornEasterEggsManager::GetChannelByName(const std::string& 
     return FindChannel(youtubersParseableSC->EasterEggDatas(), txt);
 }
 
-void VornEasterEggsManager::PrintEasterEggs() const {
+void VornEasterEggsManager::PrintEasterEggs() {
     if (youtubersParseableSC == nullptr) {
         Engine::Log::Error("VornEasterEggsManager on '" + gameObject().name +
                            "': field 'youtubersParseableSC' is empty; no channels to print");

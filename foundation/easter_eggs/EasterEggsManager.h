@@ -59,7 +59,7 @@ public:
     // The first channel whose key equals the name ignoring letter case; null when none does.
     virtual const EasterEggData* GetChannelByName(const std::string& txt) const;
     // Logs every channel key, each followed by " , ", as one line.
-    virtual void PrintEasterEggs() const;
+    virtual void PrintEasterEggs();
 
     // Keeps the name as the player's name, then greets its channel or reports the failure.
     void OnIntroduceName(const std::string& n);
@@ -96,7 +96,7 @@ public:
     void OnDestroy() override;
     // The empty name matches nothing.
     const EasterEggData* GetChannelByName(const std::string& txt) const override;
-    void PrintEasterEggs() const override;
+    void PrintEasterEggs() override;
 
 private:
     Engine::EventHandle assetSubscription_;

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiEvent.h"
+#include "foundation/easter_eggs/EasterEggTypes.h"
 #include "foundation/easter_eggs/EasterEggsManager.h"
 #include "foundation/easter_eggs/NameMatching.h"
 #include "tests/foundation/easter_eggs/EasterEggFixture.h"
@@ -152,6 +155,30 @@ TEST_F(EasterEggsManagerTest, TheLevelsManagerReadsTheSharedListAndHearsNamesHan
     EXPECT_EQ(keyboard->OnIntroduceTextInKeyboard.Count(), 0u);
     list->OnIntroduceName("vegetta");  // nobody listens: nothing happens
     EXPECT_EQ(greeted.size(), 2u);
+}
+
+TEST_F(EasterEggsManagerTest, AButtonOfATestSceneCanGreetTheTestNameAndListTheKeys) {
+    Engine::TypeRegistry types;
+    RegisterFoundationEasterEggTypes(types);
+    auto list = std::make_shared<YoutubersParseableSC>();
+    list->SetEasterEggDatas(Channels());
+    auto& manager = Spawn<VornEasterEggsManager>("EasterEggs", [&](VornEasterEggsManager& m) {
+        m.youtubersParseableSC = list;
+        m.testName = "ELRUBIUS";
+        m.eventToAchieveOnActivateChannel = "YoutuberActivated";
+    });
+    std::vector<std::string> greeted;
+    manager.OnActivateYoutuberSuccess.Add([&](const std::string& name) { greeted.push_back(name); });
+
+    Engine::UiEvent<> onClick;
+    onClick.persistentCalls = {{&manager.gameObject(), "EasterEggsManager.IntroduceTestName"},
+                               {&manager.gameObject(), "EasterEggsManager.PrintEasterEggs"}};
+    const Engine::CaptureSink log;
+    onClick.Invoke();
+    EXPECT_EQ(greeted, (std::vector<std::string>{"ELRUBIUS"}));
+    EXPECT_TRUE(events.GetCheckableEvent("YoutuberActivated")->Achieved());
+    EXPECT_TRUE(log.Contains("ElRubius , "));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(EasterEggsManagerTest, TheLevelsManagerWithoutItsListMatchesNothingAndSaysWhy) {
