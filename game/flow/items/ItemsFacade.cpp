@@ -74,10 +74,12 @@ Engine::SceneObject* ItemSpawnService::GetItem(const IItemData& item, bool activ
         }
         taken = &pool.back();
     }
+    // Showing the instance runs its components, which may ask for more instances and grow the pool.
+    const Engine::Ref<Engine::SceneObject> instance = taken->itemInstance;
     if (!taken->isActive && active) {
         taken->SetActive(true);
     }
-    return taken->itemInstance.Get();
+    return instance.Get();
 }
 
 const std::vector<GamePlayItem>* ItemSpawnService::Pool(const std::string& itemName) const {

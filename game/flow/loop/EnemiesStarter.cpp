@@ -53,8 +53,16 @@ Engine::Task<> EnemiesStarter::StartEnemies(Engine::CancellationToken token) {
         co_return;
     }
     ct_ = token;
-    for (Engine::SceneObject* enemy : Enemies()) {
-        co_await StartEnemy(*enemy, token);
+    // The starter and its enemies may go with the scene while one enemy starts.
+    const Engine::Ref<EnemiesStarter> self = this;
+    const std::vector<Engine::Ref<Engine::SceneObject>> enemies = enemiesAIsObjects;
+    for (const Engine::Ref<Engine::SceneObject>& ref : enemies) {
+        if (Engine::SceneObject* enemy = ref.Get()) {
+            co_await StartEnemy(*enemy, token);
+            if (self.Get() == nullptr) {
+                co_return;
+            }
+        }
     }
     StopListeningToPlayer();
     if (player != nullptr) {
@@ -71,9 +79,11 @@ Engine::Task<> EnemiesStarter::StartEnemy(Engine::SceneObject& enemy, Engine::Ca
     if (ai == nullptr) {
         co_return;
     }
+    const Engine::Ref<EnemiesStarter> self = this;
     Engine::Ref<Engine::SceneObject> guard = &enemy;
     co_await ai->StartAI(token);
-    if (Engine::SceneObject* alive = guard.Get()) {
+    Engine::SceneObject* alive = guard.Get();
+    if (alive != nullptr && self.Get() != nullptr) {
         SubscribeKiller(*alive);
     }
 }
@@ -85,9 +95,11 @@ Engine::Task<> EnemiesStarter::StartEnemy(Engine::SceneObject& enemy,
     if (ai == nullptr) {
         co_return;
     }
+    const Engine::Ref<EnemiesStarter> self = this;
     Engine::Ref<Engine::SceneObject> guard = &enemy;
     co_await ai->StartAI(initialStatePosition, token);
-    if (Engine::SceneObject* alive = guard.Get()) {
+    Engine::SceneObject* alive = guard.Get();
+    if (alive != nullptr && self.Get() != nullptr) {
         SubscribeKiller(*alive);
     }
 }
@@ -215,8 +227,9 @@ const EnemyStatePosition* EnemiesStarter::RecordOf(IAI* ai) const {
 }
 
 Engine::Task<> EnemiesStarter::ShowEnemiesAfterCutscene(bool restartEnemies) {
+    const Engine::Ref<EnemiesStarter> self = this;
     // By index: the list may grow while earlier enemies start.
-    for (size_t i = 0; i < enemiesAIsObjects.size(); ++i) {
+    for (size_t i = 0; self.Get() != nullptr && i < enemiesAIsObjects.size(); ++i) {
         Engine::SceneObject* enemy = enemiesAIsObjects[i].Get();
         if (enemy == nullptr || enemy->GetComponent<Cutscenes::DisableOnCutscenes>() == nullptr) {
             continue;

@@ -464,6 +464,8 @@ Engine::Task<> VornGame::EndBackToMenu(Engine::CancellationToken token) {
 }
 
 void VornGame::ResetAfterGame() {
+    // Also after a game over: the next game's first day achieves "PlayerStart" and sets the taser up.
+    startedPlayer_ = false;
     checkableEventsProvider->Reset();
     assetEventsProvider->Reset();
     ++gameLoops_;

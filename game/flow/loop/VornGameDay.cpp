@@ -1,11 +1,14 @@
+#include <exception>
 #include <string>
 
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/interface/AsyncAwaiter.h"
 #include "foundation/interface/SettingsKeys.h"
+#include "foundation/utils/ExceptionText.h"
 #include "game/enemy/ai/interface/IEnemyDoorTrigger.h"
 #include "game/flow/loop/VornGame.h"
 #include "game/interaction/interface/IInteractable.h"
@@ -250,7 +253,19 @@ Engine::Task<> VornGame::BackToMenuAsync(Engine::TaskCompletionSource<bool> tcs,
     startedPlayer_ = false;
     player->SetCanMove(false);
     player->SetCanLook(false);
-    co_await transitionView->Show(1.0f, token);
+    std::exception_ptr fault;
+    try {
+        co_await transitionView->Show(1.0f, token);
+    } catch (const Engine::OperationCanceledException&) {
+        throw;  // the day's own wait ends with the same token
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    if (fault != nullptr) {
+        // Nobody awaits this step: a broken transition must not leave the day unfinished.
+        Engine::Log::Error("VornGame: the transition back to the menu failed: " +
+                           Utils::ExceptionText(fault));
+    }
     SetSfxVolume(-80.0f);
     if (!tcs.IsCompleted()) {
         tcs.TrySetResult(true);

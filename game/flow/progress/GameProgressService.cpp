@@ -118,8 +118,13 @@ Engine::Task<> GameProgressServiceSeveralMissions::OnEnableGameProgress(Game::Sc
     }
     SwitchPuzzles(*mission, true);
     if (timeAdapter != nullptr) {
+        // The service may go with its scene during the wait; its missions go with it.
+        const Engine::Ref<GameProgressServiceSeveralMissions> self = this;
         // A cancelled wait ends the step here: the mission's start events are not achieved.
         co_await timeAdapter->Delay(1000, token);
+        if (self.Get() == nullptr) {
+            co_return;
+        }
     }
     if (checkableEventsProvider == nullptr) {
         co_return;

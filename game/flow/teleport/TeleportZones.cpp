@@ -157,6 +157,8 @@ void TeleportZonesController::OnEnterZone(Scene::ILocationTrigger* zoneTrigger,
 
 Engine::Task<> TeleportZonesController::Teleport(ITeleportZone& from, ITeleportZone& to,
                                                  Engine::CancellationToken token) {
+    Engine::Log::Info("START teleport from zone " + LocationName(from.Location()) + " to zone " +
+                      LocationName(to.Location()));
     SetTeleporting(true);
     try {
         co_await RunTeleport(from, to, token);
@@ -181,8 +183,6 @@ Engine::Task<> TeleportZonesController::RunTeleport(ITeleportZone& from, ITelepo
     Player::IPlayAnimation* exitAnimation = from.ExitPlayAnimation();
     // A destination that is not a component has no life to watch.
     const Engine::Ref<Engine::Object> toAlive = dynamic_cast<Engine::Object*>(&to);
-    Engine::Log::Info("START teleport from zone " + LocationName(fromLocation) + " to zone " +
-                      LocationName(toLocation));
 
     std::vector<Engine::Task<>> first;
     first.push_back(sceneTransitionView->Show(fadeOut, token));

@@ -1,5 +1,10 @@
 #include "game/input/joysticks/TouchJoysticks.h"
 
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+
 namespace Zundrel::Views::Input {
 
 void GameLookInputMobileJoystick::ActionEnds() {
@@ -28,9 +33,20 @@ void GameLookInputMobileJoystick::OnPointerUp(Engine::PointerEventData&) {
 }
 
 void GameLookInputMobileJoystick::Update() {
-    if (doInputLook_) {
-        Step(lastEventData_, static_cast<float>(joystickAccuracy));
+    if (!doInputLook_) {
+        return;
     }
+    // A divisor of zero or less would hand the camera infinite or flipped turns.
+    if (joystickAccuracy <= 0) {
+        if (!reportedAccuracy_) {
+            reportedAccuracy_ = true;
+            Engine::Log::Error("GameLookInputMobileJoystick on '" + gameObject().name +
+                               "': field 'joystickAccuracy' is " + std::to_string(joystickAccuracy) +
+                               ", it must be above 0; the joystick does not turn the camera");
+        }
+        return;
+    }
+    Step(lastEventData_, static_cast<float>(joystickAccuracy));
 }
 
 void GameLookInputMobileJoystick::OnDestroy() {

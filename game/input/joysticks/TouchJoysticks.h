@@ -75,6 +75,7 @@ private:
     Engine::PointerEventData lastEventData_;
     bool available_ = false;
     bool doInputLook_ = false;
+    bool reportedAccuracy_ = false;  // a bad joystickAccuracy was logged
 };
 
 }  // namespace Zundrel::Views::Input

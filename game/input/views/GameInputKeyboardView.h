@@ -42,6 +42,7 @@ public:
         f.Field("key", &GameInputKeyboardView::key);
         f.Field("icon", &GameInputKeyboardView::icon);
         f.Field("updateText", &GameInputKeyboardView::updateText);
+        f.Field("canInteract", &GameInputKeyboardView::canInteract_);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Camera.h"
 #include "game/enemy/ai/interface/PlayChaseMusicAbility.h"
 #include "game/enemy/body/interface/IHittableByItem.h"
 #include "game/enemy/body/interface/ITrappable.h"
@@ -104,12 +103,12 @@ void ChaseAudioBehaviour::OnTargetSeen() {
 }
 
 bool ChaseAudioBehaviour::EnemieInFOV(Engine::Vector3 origin) const {
+    // The camera rig's transform: the view is tested even when the rig carries no engine camera.
     IPlayerCamera* camera = player != nullptr ? player->PlayerCamera() : nullptr;
-    Engine::Camera* engineCamera = camera != nullptr ? camera->Camera() : nullptr;
-    if (engineCamera == nullptr) {
+    if (camera == nullptr) {
         return false;
     }
-    const Engine::Transform& view = engineCamera->transform();
+    const Engine::Transform& view = camera->Transform();
     const float angle = Engine::Math::Angle(origin - view.position(), view.forward());
     return minAngle <= angle && angle <= maxAngle;
 }

@@ -78,6 +78,22 @@ TEST_F(InputViewsTest, AGreyedKeyIsIgnoredAndLogsNothingWhileAForcedPressStillAc
     EXPECT_FALSE(log.Contains("Clicked button"));
     pause.ForceAction();
     EXPECT_EQ(presses, 2);
+
+    // Greyed in the scene file.
+    auto& trap = Get<GameInputKeyboardView>("KeyTrap");
+    trap.Show({}).Forget();
+    Frames(12);
+    int trapPresses = 0;
+    trap.OnActionBegin().Add([&trapPresses] { ++trapPresses; });
+    Key(Engine::KeyCode::T, true);
+    Frames(1);
+    EXPECT_EQ(trapPresses, 0);
+    trap.CanInteract(true);
+    Key(Engine::KeyCode::T, false);
+    Frames(1);
+    Key(Engine::KeyCode::T, true);
+    Frames(1);
+    EXPECT_EQ(trapPresses, 1);
 }
 
 TEST_F(InputViewsTest, IconsAndLabelsChangeOnlyWhereThereIsSomethingToChange) {

@@ -101,6 +101,18 @@ TEST_F(JoysticksTest, AHeldLookJoystickTurnsEveryFrameAndReleasingEndsOnce) {
     EXPECT_EQ(lookEnds, 1);
 }
 
+TEST_F(JoysticksTest, ALookJoystickWithoutAPositiveAccuracyTurnsNothingAndSaysSo) {
+    look->joystickAccuracy = 0;
+    log.Clear();
+    Drag(1, "LookJoystick", {30.0f, 0.0f});
+    Frames(3);
+    EXPECT_TRUE(looks.empty()) << "no infinite turn reaches the camera";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "field 'joystickAccuracy' is 0"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << "logged once, not every frame";
+    events.PointerUp(1, Centre("LookJoystick"));
+    EXPECT_EQ(lookEnds, 1);
+}
+
 TEST_F(JoysticksTest, TwoFingersDriveBothJoysticksAtOnce) {
     Drag(0, "MoveJoystick", {0.0f, 50.0f});
     Drag(1, "LookJoystick", {0.0f, -25.0f});

@@ -65,6 +65,20 @@ TEST_F(EnemiesStarterTest, EnemiesStartInListOrderAndInactiveOnesAreLeftAlone) {
     EXPECT_EQ(journal.lines, (Lines{"A.StartAI", "C.StartAI", "A.StopAI", "C.StopAI"}));
 }
 
+TEST_F(EnemiesStarterTest, AStarterGoneWhileAnEnemyStartsStartsNoFurtherEnemyAndHearsNoKill) {
+    FakeEnemy& a = AddEnemy("A");
+    FakeEnemy& b = AddEnemy("B");
+    a.startGate.emplace();
+    StartAll();
+    world.Destroy(starter->gameObject());
+    loop.Step(0.05f);
+    a.startGate->TrySetResult();
+    loop.Step(0.05f);
+    a.OnPlayerIsDead().Invoke();
+    b.OnPlayerIsDead().Invoke();
+    EXPECT_EQ(journal.lines, (Lines{"A.StartAI"}));
+}
+
 TEST_F(EnemiesStarterTest, AKillStopsEveryEnemyAtItsBeginAndEndsTheDayAtItsEnd) {
     FakeEnemy& a = AddEnemy("A");
     AddEnemy("B");

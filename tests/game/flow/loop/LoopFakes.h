@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,7 @@ public:
     Journal* journal = nullptr;
     std::string label;
     float defaultSeconds = 0.2f;
+    std::string failingFade;  // a fade such as "Show(1)" that faults instead of running
 
     void Awake() override {}
     void Start() override {}
@@ -142,7 +145,11 @@ public:
 
 protected:
     Engine::Task<> Fade(const std::string& what, float seconds, Engine::CancellationToken token) {
-        journal->Note(label + "." + what + "(" + Seconds(seconds) + ")");
+        const std::string fade = what + "(" + Seconds(seconds) + ")";
+        journal->Note(label + "." + fade);
+        if (fade == failingFade) {
+            return Engine::FromException<void>(std::make_exception_ptr(std::runtime_error("fade broke")));
+        }
         return WaitSeconds(seconds, std::move(token));
     }
 };
@@ -531,9 +538,11 @@ public:
     Engine::Vector3 Position() const override { return {}; }
     bool SeePlayer() const override { return false; }
     IA::Enemy::IEnemyBehaviour* EnemyBehaviour() const override { return const_cast<FakeEnemy*>(this); }
+    // When set, a start ends only once the gate is completed.
+    std::optional<Engine::TaskCompletionSource<void>> startGate;
     Engine::Task<> StartAI(Engine::CancellationToken) override {
         journal->Note(gameObject().name + ".StartAI");
-        return Engine::CompletedTask();
+        return startGate.has_value() ? startGate->GetTask() : Engine::CompletedTask();
     }
     Engine::Task<> StartAI(IA::Enemy::IEnemyStatePosition* at, Engine::CancellationToken) override {
         journal->Note(gameObject().name + ".StartAI(" +

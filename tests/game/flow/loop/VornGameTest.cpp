@@ -285,6 +285,9 @@ TEST_F(VornGameTest, AGameOfThreeLivesEndsInGameOverAndTheNextGameStartsAtTheMen
     EXPECT_FALSE(events.GetCheckableEvent("PlayerStart")->Achieved()) << "the level's flags are reset";
     EXPECT_EQ(journal.Count("Input.SpawnPlayer(Spawn,up,visible)"), 3)
         << "the game's start and two later days";
+    RunToDay(4);
+    EXPECT_TRUE(events.GetCheckableEvent("PlayerStart")->Achieved())
+        << "the first day of the game after a game over is a first day";
 }
 
 TEST_F(VornGameTest, TheGameOverEndingKeepsItsTimings) {
@@ -433,6 +436,17 @@ TEST_F(VornGameTest, BackToTheMenuCostsNoLifeAndTheNextGameStartsAfresh) {
         << "the next game's first day is a first day";
 }
 
+TEST_F(VornGameTest, ABrokenTransitionOnTheWayToTheMenuStillEndsTheDay) {
+    Start();
+    RunToDay(1);
+    transition->failingFade = "Show(1)";
+    input->BackToMenu();
+    RunUntil([&] { return journal.Count("LoadScene(1)") == 2; });
+    EXPECT_TRUE(log.Contains("the transition back to the menu failed: fade broke"));
+    EXPECT_EQ(journal.Count("Main.BackToMenu"), 1);
+    EXPECT_EQ(game->CurrentGameLoops(), 1);
+}
+
 TEST_F(VornGameTest, TheTutorialsResultDecidesWhetherLaterDeathsCostALife) {
     withTutorial = true;
     settings.SetTutorial(true);
@@ -491,6 +505,17 @@ TEST_F(VornGameTest, AMissingGameOverScreenIsLoggedAndTheLoopGoesBackToTheMenu) 
     RunUntil([&] { return journal.Count("LoadScene(1)") == 2; });
     EXPECT_TRUE(log.Contains("no IGameOverUIView"));
     EXPECT_EQ(journal.Count("Cutscene.Stop(GameOverDefault)"), 1);
+}
+
+TEST_F(VornGameTest, AMissingCompletionScreenIsLoggedAndTheCompletionEndsAsUsual) {
+    canvas.views = {gameOverView, popup};
+    Start();
+    RunToDay(1);
+    Achieve("GameCompleted");
+    RunUntil([&] { return journal.Count("LoadScene(1)") == 2; });
+    EXPECT_TRUE(log.Contains("no ICompleteGameUIView"));
+    EXPECT_EQ(journal.Count("Main.TotalCompleted"), 1);
+    EXPECT_EQ(journal.Count("Cutscene.Stop(Final1)"), 1);
 }
 
 TEST_F(VornGameTest, AFaultInAGameIsLoggedAndTheNextGameStartsAtTheMenu) {

@@ -142,6 +142,15 @@ TEST_F(SeveralMissionsTest, ACancelledWaitLeavesTheStartEventsUnachieved) {
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "Cancel"));
 }
 
+TEST_F(SeveralMissionsTest, AServiceGoneDuringTheWaitAchievesNothingLater) {
+    AddMission(Location::Initial, "First", {"FirstA"});
+    service.InitializeGame({});
+    Frames(3);
+    world.Destroy(service.gameObject());
+    Frames(12);
+    EXPECT_FALSE(events.GetCheckableEvent("FirstA")->Achieved());
+}
+
 TEST_F(SeveralMissionsTest, EachDaySwitchesOnTheObjectsOfItsDayOnTheCurrentDifficulty) {
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     settings.SetGameLifes(3);

@@ -189,11 +189,17 @@ TEST_F(TeleportZonesTest, ATeleportFadesOutPlaysBothAnimationsAndFadesInWhileFur
                                   "Arrive play@1500", "Arrive end@2300", "Hide 500@2500", "Hide end@3000"}));
     EXPECT_FALSE(controller.Teleporting());
     EXPECT_EQ(controller.CurrentLocation(), Scene::Location::SilentLocation);
-    EXPECT_TRUE(log.Contains("START teleport from zone Initial to zone SilentLocation"));
-    EXPECT_TRUE(log.Contains("Play enter animation of Location SilentLocation"));
-    EXPECT_TRUE(log.Contains("END teleport from zone Initial to zone SilentLocation"));
-    EXPECT_TRUE(log.Contains("Teleporting is True"));
-    EXPECT_TRUE(log.Contains("Teleporting is False"));
+    Lines messages;
+    for (const Engine::LogRecord& record : log.records) {
+        if (record.message.find("eleport") != std::string::npos ||
+            record.message.rfind("Play enter", 0) == 0) {
+            messages.push_back(record.message);
+        }
+    }
+    EXPECT_EQ(messages,
+              (Lines{"START teleport from zone Initial to zone SilentLocation", "Teleporting is True",
+                     "Play enter animation of Location SilentLocation", "Teleporting is False",
+                     "END teleport from zone Initial to zone SilentLocation"}));
     EXPECT_FALSE(player.CanMove()) << "the arriving animation gives control back, not the controller";
 }
 

@@ -111,6 +111,22 @@ TEST_F(ChaseTest, OneSightInViewIsEnoughWhenSeveralSeeThePlayer) {
     EXPECT_TRUE(chase->inChase) << "the sight that raised the event need not be the one in view";
 }
 
+TEST_F(ChaseTest, TheViewIsTheCameraRigsEvenWithoutAnEngineCamera) {
+    // The rig turned to look along +x, with no engine camera on it.
+    Engine::SceneObject& rig = world.CreateObject("Rig", &player->gameObject());
+    rig.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    player->cameraPart.camera = nullptr;
+    player->cameraPart.cameraTransform = &rig.transform();
+    Guard ahead = Enemy("Ahead", 0.0f);
+    Guard aside = Enemy("Aside", 90.0f);
+    Watch({ahead});
+    ahead.sight->See(&playerTarget);
+    EXPECT_FALSE(chase->inChase) << "straight along +z is 90 degrees off the rig's view";
+    Watch({aside});
+    aside.sight->See(&playerTarget);
+    EXPECT_TRUE(chase->inChase);
+}
+
 TEST_F(ChaseTest, SightingsEveryHalfSecondKeepOneChaseThatEndsNineToTenSecondsAfterTheLast) {
     Guard guard = Enemy("Guard", 20.0f);
     Watch({guard});
