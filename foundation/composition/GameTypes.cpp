@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/di/Container.h"
 #include "foundation/checkable_events/CheckableEventsTypes.h"
+#include "foundation/cloud/CloudTypes.h"
 #include "foundation/composition/GameModule.h"
 #include "foundation/composition/UIModule.h"
 #include "foundation/composition/standins/AchieveEventOnInteract.h"
@@ -10,7 +11,11 @@
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
+#include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/PlayerPoseTracer.h"
+#include "foundation/csv/CsvTypes.h"
+#include "foundation/dev_tools/DevToolTypes.h"
+#include "foundation/easter_eggs/EasterEggTypes.h"
 #include "foundation/localization/LocalizationTypes.h"
 #include "foundation/notifications/NotificationTypes.h"
 #include "foundation/persistence/PersistenceTypes.h"
@@ -55,6 +60,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<AdsStandIn>("AdsStandIn");
     registry.RegisterComponent<GameStandIn>("GameStandIn");
     registry.RegisterComponent<HintsStandIn>("HintsStandIn");
+    registry.RegisterComponent<PendingServicesStandIn>("PendingServicesStandIn");
     Engine::RegisterInjectableComponent<PlayerPoseTracer>(registry, "PlayerPoseTracer");
     Engine::RegisterInjectableComponent<AchieveEventOnInteract>(registry, "AchieveEventOnInteract");
 
@@ -66,6 +72,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Data::RegisterFoundationSettingsTypes(registry);
     Game::Localization::RegisterFoundationLocalizationTypes(registry);
     Utils::RegisterFoundationUtilsTypes(registry);
+    Game::EasterEggs::RegisterFoundationEasterEggTypes(registry);
+    Data::RegisterFoundationCsvTypes(registry);
+    Data::Persistence::RegisterFoundationCloudTypes(registry);
+    Utils::RegisterFoundationDevToolTypes(registry);
     Views::RegisterUiFrameworkTypes(registry);
     Data::Economy::RegisterGameFlowEconomyTypes(registry);
     Game::RegisterGameFlowLauncherTypes(registry);

@@ -24,20 +24,17 @@ Engine::Task<> ItemsInteractor::DoInteract(Engine::CancellationToken cancellatio
         co_return;
     }
     // The press acts on the item current now, even when the look moves on during the interaction.
-    Interaction::IGrabbable* grabbable = grabbable_;
-    Engine::Ref<Engine::Component> grabbableOwner = dynamic_cast<Engine::Component*>(grabbable);
-    const bool grabbableIsComponent = grabbableOwner.Get() != nullptr;
-    Interaction::IInteractable* interactable = interactable_;
+    const InterfaceRef<Interaction::IGrabbable> grabbable = grabbable_;
+    Interaction::IInteractable* interactable = interactable_.Get();
     if (interactable == nullptr) {
         grabbing_ = false;
         co_return;
     }
     const bool interacted = co_await interactable->Interact(cancellationToken);
-    const bool grabbableAlive = grabbable != nullptr && (!grabbableIsComponent || grabbableOwner);
-    if (interacted && grabbableAlive && itemsGrabber_ != nullptr) {
+    if (interacted && grabbable && itemsGrabber_ != nullptr) {
         grabbing_ = true;
         try {
-            co_await itemsGrabber_->GrabItem(grabbable, cancellationToken);
+            co_await itemsGrabber_->GrabItem(grabbable.Get(), cancellationToken);
         } catch (...) {
             grabbing_ = false;
             throw;

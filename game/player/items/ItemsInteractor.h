@@ -2,8 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/interaction/interface/IGrabbable.h"
+#include "game/interaction/interface/IInteractable.h"
 #include "game/player/interface/IItemsGrabber.h"
 #include "game/player/interface/IItemsInteractor.h"
+#include "game/player/items/InterfaceRef.h"
 
 namespace Zundrel::Game::Player {
 
@@ -15,10 +18,10 @@ public:
     // Finds the grabber on its own object.
     void Start() override;
 
-    Interaction::IInteractable* CurrentInteractable() const override { return interactable_; }
-    void SetCurrentInteractable(Interaction::IInteractable* value) override { interactable_ = value; }
-    Interaction::IGrabbable* CurrentGrabbable() const override { return grabbable_; }
-    void SetCurrentGrabbable(Interaction::IGrabbable* value) override { grabbable_ = value; }
+    Interaction::IInteractable* CurrentInteractable() const override { return interactable_.Get(); }
+    void SetCurrentInteractable(Interaction::IInteractable* value) override { interactable_.Reset(value); }
+    Interaction::IGrabbable* CurrentGrabbable() const override { return grabbable_.Get(); }
+    void SetCurrentGrabbable(Interaction::IGrabbable* value) override { grabbable_.Reset(value); }
     bool Grabbing() const override { return grabbing_; }
     void SetGrabbing(bool value) override { grabbing_ = value; }
     bool Dropping() const override { return dropping_; }
@@ -31,8 +34,9 @@ public:
 
 private:
     IItemsGrabber* itemsGrabber_ = nullptr;
-    Interaction::IInteractable* interactable_ = nullptr;
-    Interaction::IGrabbable* grabbable_ = nullptr;
+    // Read null once their components are gone: the input clears them only when the selection moves on.
+    InterfaceRef<Interaction::IInteractable> interactable_;
+    InterfaceRef<Interaction::IGrabbable> grabbable_;
     bool grabbing_ = false;
     bool dropping_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Camera.h"
@@ -22,6 +23,7 @@
 #include "game/player/interface/IInteractableHUD.h"
 #include "game/player/interface/IItemsGrabber.h"
 #include "game/player/interface/IPlayerCamera.h"
+#include "game/player/interface/IPlayerMovement.h"
 
 namespace Zundrel::Game::Player {
 
@@ -54,17 +56,17 @@ void ItemsInteractorPreview::Inject(Views::ICanvasRoot* canvas, IPlayer* player,
 }
 
 void ItemsInteractorPreview::Start() {
-    if (gameRestarter_ != nullptr && subscribedRestarter_ == nullptr) {
-        subscribedRestarter_ = gameRestarter_;
+    if (gameRestarter_ != nullptr && !subscribedRestarter_) {
+        subscribedRestarter_.Reset(gameRestarter_);
         endGameHandle_ = gameRestarter_->OnEndGame().Add([this] { OnEndGame(); });
     }
 }
 
 void ItemsInteractorPreview::OnDestroy() {
-    if (subscribedRestarter_ != nullptr) {
-        subscribedRestarter_->OnEndGame().Remove(endGameHandle_);
-        subscribedRestarter_ = nullptr;
+    if (IGameRestarter* live = subscribedRestarter_.Get()) {
+        live->OnEndGame().Remove(endGameHandle_);
     }
+    subscribedRestarter_.Reset(nullptr);
     UnsubscribeAll();
 }
 
@@ -90,7 +92,13 @@ void ItemsInteractorPreview::Begin() {
     if (player == nullptr) {
         return;
     }
-    Engine::SceneObject& body = player->PlayerTransform().Owner();
+    // The volume sits under the object of the movement's character controller; a player without one is
+    // searched from its root.
+    const IPlayerMovement* movement = player->PlayerMovement();
+    const Engine::CharacterController* controller =
+        movement != nullptr ? movement->CharacterController() : nullptr;
+    Engine::SceneObject& body =
+        controller != nullptr ? controller->gameObject() : player->PlayerTransform().Owner();
     Engine::SceneObject* detector = FindDescendant(body, kDetectorName);
     if (detector != nullptr) {
         detectionCollider_ = detector->GetComponent<Engine::SphereCollider>();

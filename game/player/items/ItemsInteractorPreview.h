@@ -107,7 +107,8 @@ private:
     Engine::Event<IInteractableHUD*> onAdd_;
     Engine::Event<IInteractableHUD*> onRemove_;
     Engine::EventHandle endGameHandle_;
-    IGameRestarter* subscribedRestarter_ = nullptr;
+    // A restarter destroyed first (at the end of a run) is not touched.
+    InterfaceRef<IGameRestarter> subscribedRestarter_;
     bool canPreview_ = false;
     bool reportedNoIconParent_ = false;
 };

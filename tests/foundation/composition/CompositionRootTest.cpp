@@ -118,6 +118,16 @@ protected:
     Engine::InjectionRoot injection{world};
 };
 
+// One component of each area, so an area whose registration is dropped from the root fails here and not
+// in the first scene that holds one of its components.
+TEST(GameTypes, EveryAreaRegistersItsComponents) {
+    for (const char* name : {"GameModule", "VornGame", "SaveLoadService", "EasterEggsManager", "DataParser",
+                             "CloudMergerListener", "ItemsSelector", "PlayerInputController", "Interactable",
+                             "TaserManager", "PopupMessageActivator"}) {
+        EXPECT_NE(Types().FindComponent(name), nullptr) << name;
+    }
+}
+
 TEST_F(CompositionRootTest, TheLauncherSceneBootsToTheGameInTheLaunchersOrder) {
     scenes.LoadSceneNow(0);
     Seconds(1.0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "game/player/items/ItemsTypes.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/game/player/FakePlayerCamera.h"
+#include "tests/game/player/FakePlayerMovement.h"
 #include "tests/game/player/items/ItemsFixture.h"
 
 namespace Zundrel::Testing::Items {
@@ -181,6 +183,24 @@ TEST_F(InteractionPreviewTest, AShownIconSitsOverItsObjectFadedByNearness) {
     EXPECT_NEAR(Icon(door)->CanvasGroup()->alpha, 0.2f + 0.8f * (1.0f - distance / 3.0f), 1e-3f);
 }
 
+TEST_F(InteractionPreviewTest, TheDetectionVolumeIsTheOneUnderTheMovementsCharacterController) {
+    preview->Begin();
+    EXPECT_EQ(preview->DetectionCollider(), sphere) << "no movement: found from the player's root";
+
+    Engine::SceneObject& capsule = Object("Capsule");
+    Game::Player::Testing::FakePlayerMovement movement;
+    movement.controller = &capsule.AddComponent<Engine::CharacterController>();
+    auto& own = Object("InteractableHudsDetector", Engine::Vector3(0.0f), &capsule)
+                    .AddComponent<Engine::SphereCollider>();
+    own.isTrigger = true;
+    own.radius = 5.0f;
+    player.playerMovement = &movement;
+    preview->Begin();
+    EXPECT_EQ(preview->DetectionCollider(), &own);
+    EXPECT_FLOAT_EQ(preview->PreviewDistance(), 5.0f);
+    player.playerMovement = nullptr;
+}
+
 TEST_F(InteractionPreviewTest, NearnessClampsBeyondThePreviewDistance) {
     preview->opacityByDistance = Engine::AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
     world.DestroyImmediate(sphere->gameObject());  // no sphere: the default distance rules
@@ -323,6 +343,17 @@ TEST_F(InteractionPreviewTest, TheEndOfTheGameDestroysEveryHudAndItsIcon) {
     EXPECT_FALSE(doorIcon);
     EXPECT_FALSE(keyBody);
     EXPECT_TRUE(door.gameObject().activeSelf()) << "the marked objects stay";
+}
+
+TEST_F(InteractionPreviewTest, ARestarterThatGoesBeforeThePreviewIsNotTouchedAfterwards) {
+    struct RestarterComponent final : Engine::Component, FakeRestarter {};
+    auto& hub = Object("Restarter").AddComponent<RestarterComponent>();
+    auto& second = Object("SecondPreview").AddComponent<ItemsInteractorPreview>();
+    second.Inject(&canvasRoot, &player, &settings, &hub, &tokens);
+    Frames(1);  // Start: listens for the end of the game
+    world.DestroyImmediate(hub.gameObject());
+    world.DestroyImmediate(second.gameObject());
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "OnDestroy"));
 }
 
 TEST_F(InteractionPreviewTest, ADestroyedHudLeavesThePreviewAndTakesItsIconAlong) {

@@ -147,6 +147,17 @@ TEST_F(ItemsInteractorTest, AnItemDestroyedWhileTheInteractableAnswersIsNotGrabb
     EXPECT_EQ(calls, (Log{"Interact Key"}));
 }
 
+TEST_F(ItemsInteractorTest, AnItemDestroyedBeforeThePressIsNeitherInteractedWithNorGrabbed) {
+    FakeInteractable& key = Current("Key", true);
+    world.DestroyImmediate(key.gameObject());
+    EXPECT_EQ(interactor->CurrentInteractable(), nullptr);
+    EXPECT_EQ(interactor->CurrentGrabbable(), nullptr);
+    Engine::Task<> press = interactor->DoInteract(tokens.GetToken());
+    EXPECT_TRUE(press.IsCompletedSuccessfully());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(interactor->Grabbing());
+}
+
 TEST_F(ItemsInteractorTest, ASecondDropPressWhileADropRunsDoesNothing) {
     Engine::Task<> first = interactor->DoDropItem(tokens.GetToken());
     EXPECT_TRUE(interactor->Dropping());

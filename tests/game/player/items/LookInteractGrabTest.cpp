@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/async/Waits.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -17,6 +18,7 @@
 #include "game/interaction/InteractionTypes.h"
 #include "game/interaction/interface/IGrabbable.h"
 #include "game/interaction/interface/ISelectable.h"
+#include "game/interaction/reactions/ReactionBases.h"
 #include "game/player/items/ItemsGrabber.h"
 #include "game/player/items/ItemsInteractor.h"
 #include "game/player/items/ItemsSelector.h"
@@ -25,6 +27,26 @@
 
 namespace Zundrel::Testing::Items {
 namespace {
+
+// An interact reaction for level files: a trace line when it starts and, after its wait, when it ends.
+class TracingOnInteract final : public Game::Interaction::OnInteract {
+public:
+    std::string label;
+    double seconds = 0.0;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("label", &TracingOnInteract::label);
+        f.Field("seconds", &TracingOnInteract::seconds);
+    }
+    Engine::Task<> DoOnInteract(Engine::CancellationToken token) override {
+        Engine::Trace::Record("reaction", label);
+        if (seconds > 0.0) {
+            co_await Engine::Delay(Engine::Seconds(seconds), token);
+        }
+        Engine::Trace::Record("reaction", label + " done");
+    }
+};
 
 std::string DataFolder() {
     const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
@@ -44,6 +66,7 @@ protected:
         types.RegisterComponent<FakeSelectable>("TestSelectable");
         types.RegisterComponent<FakeInteractable>("TestInteractable");
         types.RegisterComponent<FakeGrabbable>("TestGrabbable");
+        types.RegisterComponent<TracingOnInteract>("TracingOnInteract");
         Game::Interaction::RegisterGameInteractionTypes(types);
         types.RegisterAsset<Scriptables::Items::ItemDataAsset>("ItemDataAsset");
         world.Set<Engine::AssetDatabase>(&assets);
@@ -68,6 +91,29 @@ protected:
                     });
     }
     void PlayTheKey(const std::string& scene);
+    // What the interaction input does with the selector's events.
+    void FollowSelection(Game::Player::ItemsSelector& selector, Game::Player::ItemsInteractor& interactor) {
+        selector.OnItemSelected().Add([&] {
+            auto* selected = selector.ItemSelected();
+            interactor.SetCurrentInteractable(selected->Interactable());
+            interactor.SetCurrentGrabbable(selected->Grabbable());
+        });
+        selector.OnItemUnselected().Add([&] {
+            interactor.SetCurrentInteractable(nullptr);
+            interactor.SetCurrentGrabbable(nullptr);
+        });
+    }
+    // The selection, hand and reaction lines of the trace, as "kind name".
+    std::vector<std::string> Trace() const {
+        std::vector<std::string> lines;
+        for (const auto& event : trace.events) {
+            const std::string kind = event["kind"].get<std::string>();
+            if (kind == "items" || kind == "reaction") {
+                lines.push_back(kind + " " + event["name"].get<std::string>());
+            }
+        }
+        return lines;
+    }
     std::vector<std::string> ItemTrace() const {
         std::vector<std::string> names;
         for (const auto& event : trace.OfKind("items")) {
@@ -100,16 +146,7 @@ void LookInteractGrabTest::PlayTheKey(const std::string& scene) {
     Engine::SceneObject& key = Find("Key");
     auto* keyItem = key.GetComponent<Game::Interaction::IGrabbable>();
 
-    // What the interaction input does with the selector's events.
-    selector->OnItemSelected().Add([&] {
-        auto* selected = selector->ItemSelected();
-        interactor->SetCurrentInteractable(selected->Interactable());
-        interactor->SetCurrentGrabbable(selected->Grabbable());
-    });
-    selector->OnItemUnselected().Add([&] {
-        interactor->SetCurrentInteractable(nullptr);
-        interactor->SetCurrentGrabbable(nullptr);
-    });
+    FollowSelection(*selector, *interactor);
 
     selector->Begin();
     Frames(2);
@@ -158,6 +195,35 @@ TEST_F(LookInteractGrabTest, TheSameRunWithTheLevelsOwnSelectableInteractableAnd
     ASSERT_NE(body, nullptr);
     EXPECT_FALSE(body->isKinematic) << "dropped: a body again";
     EXPECT_FALSE(key.GetComponent<Engine::BoxCollider>()->isTrigger);
+}
+
+TEST_F(LookInteractGrabTest, ThePlayerLooksAtADrawerPressesInteractAndItsReactionsRunWithNothingInTheHand) {
+    Load("LevelDrawer.scene.json");
+    Engine::SceneObject& player = Find("Player");
+    auto* selector = player.GetComponent<Game::Player::ItemsSelector>();
+    auto* interactor = player.GetComponent<Game::Player::ItemsInteractor>();
+    auto* grabber = player.GetComponent<Game::Player::ItemsGrabber>();
+    ASSERT_NE(selector, nullptr);
+    FollowSelection(*selector, *interactor);
+    selector->Begin();
+
+    Find("Camera").transform().LookAt(Find("Drawer").transform().position());
+    Frames(1);
+    ASSERT_NE(selector->ItemSelected(), nullptr);
+    EXPECT_EQ(selector->ItemSelected()->ItemName(), "Drawer");
+    EXPECT_EQ(interactor->CurrentGrabbable(), nullptr);
+
+    Engine::Task<> press = interactor->DoInteract(tokens.GetToken());
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"items Selected", "reaction open", "reaction open done",
+                                                 "reaction creak"}))
+        << "both reactions start at once";
+    EXPECT_FALSE(press.IsCompleted()) << "the press waits for every reaction";
+    Frames(12);
+    EXPECT_TRUE(press.IsCompletedSuccessfully());
+    EXPECT_EQ(Trace().back(), "reaction creak done");
+    EXPECT_FALSE(grabber->CarryingItem());
+    EXPECT_FALSE(interactor->Grabbing());
+    EXPECT_EQ(selector->ItemSelected()->ItemName(), "Drawer") << "no disable flag: still selected";
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/enemy/ai/interface/ILocationsManager.h"
+#include "game/hints/interface/IRouteHintsManager.h"
+#include "services/interface/ICrossPromoService.h"
+#include "services/interface/IInAppReviewManager.h"
+#include "ui/menus/interface/IGameSelectionView.h"
+
+namespace Zundrel::Composition {
+
+// Takes the place of the services whose areas have not given them operations yet, so the installers'
+// data binds every required template and the boot reports no missing one.
+class PendingServicesStandIn final : public Engine::Component,
+                                     public Game::IA::ILocationsManager,
+                                     public Vorn::Game::Hints::Routes::IRouteHintsManager,
+                                     public Services::ICrossPromoService,
+                                     public Services::IInAppReviewManager,
+                                     public Views::IGameSelectionView {};
+
+}  // namespace Zundrel::Composition
