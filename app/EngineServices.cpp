@@ -11,6 +11,7 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
+#include "foundation/csv/CSVReader.h"
 
 namespace Zundrel::App {
 
@@ -26,8 +27,10 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
     navigation_.Install(world, loop);
     tweens_.Install(world, loop);
     events_.Install(loop);
+    web_.Install(world, loop);
     Engine::InstallVibration(world, vibration_);
     world.Set<Engine::Localization>(&localization_);
+    Data::CSVReader::SetResourcesFolder(dataFolder / "Resources");
     // One preference store for the run, in the data directory (--user-data or the per-user default).
     if (const Engine::Result<std::filesystem::path> file = Engine::PreferenceStore::DefaultFile();
         file.Ok()) {

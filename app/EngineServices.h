@@ -9,6 +9,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/net/WebDownloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +36,7 @@ private:
     Engine::TweenManager tweens_;
     Engine::EventSystem events_;
     Engine::NullVibrationDevice vibration_;
+    Engine::WebDownloader web_;
     Engine::Localization localization_;
     std::unique_ptr<Engine::PreferenceStore> preferences_;  // the data directory's store; null when unusable
 };
