@@ -20,6 +20,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Bytes.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::App {
 namespace {
@@ -160,8 +161,7 @@ TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) 
 }
 
 fs::path DemoScript() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return fs::path(root != nullptr ? root : ".") / "data/input/Demo.input";
+    return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
 struct Pose {
@@ -262,8 +262,7 @@ TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownNa
 TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     TempFolder data;
     data.Write("build.json", R"(["scenes/Saves.scene.json"])");
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    const fs::path source = root != nullptr ? root : ".";
+    const fs::path source = Zundrel::Testing::SourceDir();
     fs::create_directories(data.path() / "settings");
     fs::copy_file(source / "tests/data/foundation/scenes/Saves.scene.json",
                   data.path() / "scenes/Saves.scene.json");

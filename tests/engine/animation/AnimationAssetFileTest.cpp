@@ -11,13 +11,13 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/AssetDatabase.h"
 #include "tests/engine/animation/AnimationTestKit.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine {
 namespace {
 
 std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/animation";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/animation";
 }
 
 class AnimationAssetFileTest : public ::testing::Test {

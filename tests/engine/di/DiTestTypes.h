@@ -9,12 +9,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/di/Contexts.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine::DiTest {
 
 inline std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/di";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/di";
 }
 
 // What happened, in order: "made X", "Awake X", "deleted X".

@@ -8,13 +8,13 @@
 #include "engine/localization/LocalizedText.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine {
 namespace {
 
 std::filesystem::path Tables() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests/data/localization";
+    return Zundrel::Testing::SourceDir() / "tests/data/localization";
 }
 
 class LocalizationTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/navigation/NavTestLevels.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine {
 namespace {
@@ -22,8 +23,7 @@ using namespace NavTestLevels;
 using ::testing::ElementsAre;
 
 std::filesystem::path SourceData() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests/data/navigation";
+    return Zundrel::Testing::SourceDir() / "tests/data/navigation";
 }
 
 // Levels read from scene files: the static colliders become the mesh.

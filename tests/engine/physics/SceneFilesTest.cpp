@@ -13,6 +13,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine::PhysicsTest {
 namespace {
@@ -20,8 +21,7 @@ namespace {
 using ::testing::Contains;
 
 std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/physics";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/physics";
 }
 
 // Levels loaded from tests/data/physics with the scene loader.

@@ -8,13 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Template.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine::SceneTest {
 
 // The folder of the scene tests' data files.
 inline std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/scene";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/scene";
 }
 
 // Lifecycle calls seen by Probe components, as "<object>.<call>".

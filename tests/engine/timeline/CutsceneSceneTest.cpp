@@ -14,13 +14,13 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineTypes.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine {
 namespace {
 
 std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/timeline";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/timeline";
 }
 
 // Stands in for the game's subtitle and event receivers: records the calls by name.

@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Engine {
 namespace {
@@ -25,8 +26,7 @@ public:
 };
 
 std::filesystem::path DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests/data/ui";
+    return Zundrel::Testing::SourceDir() / "tests/data/ui";
 }
 
 TEST(UiSceneFileTest, AMenuLoadedFromItsFileLaysOutRoutesAndCallsEditorListeners) {

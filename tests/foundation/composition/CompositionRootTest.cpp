@@ -29,6 +29,7 @@
 #include "game/player/interface/IPlayer.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
+#include "tests/support/SourceDir.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 namespace Zundrel::Composition {
@@ -38,8 +39,7 @@ using Engine::Json;
 using ::testing::HasSubstr;
 
 std::filesystem::path DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "composition";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "composition";
 }
 
 Engine::TypeRegistry& Types() {

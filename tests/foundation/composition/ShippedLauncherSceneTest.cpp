@@ -10,6 +10,7 @@
 #include "engine/core/Fields.h"
 #include "foundation/composition/GameModule.h"
 #include "foundation/composition/UIModule.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Composition {
 namespace {
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 using Engine::Json;
 
 fs::path ProjectData() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return fs::path(root != nullptr ? root : ".") / "data";
+    return Zundrel::Testing::SourceDir() / "data";
 }
 
 // The names an installer declares, in order.

@@ -3,12 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/SourceDir.h"
+
 namespace Zundrel::Game::Localization::Testing {
 
 // The test tables: English (the default), Spanish and a right-to-left Arabic.
 inline std::string TablesFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/foundation/localization";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/foundation/localization";
 }
 
 }  // namespace Zundrel::Game::Localization::Testing

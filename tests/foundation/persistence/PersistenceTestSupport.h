@@ -18,6 +18,7 @@
 #include "foundation/persistence/DataManager.h"
 #include "foundation/persistence/PersistentDataModule.h"
 #include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Data::Persistence::Testing {
 
@@ -28,8 +29,7 @@ using Engine::Testing::WriteFile;
 
 // The repository's tests/data/foundation folder.
 inline std::filesystem::path TestData(std::string_view name) {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "foundation" / name;
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "foundation" / name;
 }
 
 // A fresh persistent data directory under /tmp for one test, set as the game's data directory (never the

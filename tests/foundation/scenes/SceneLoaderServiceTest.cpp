@@ -16,6 +16,7 @@
 #include "engine/loop/SchedulerPhases.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::SceneManagement {
 namespace {
@@ -24,8 +25,7 @@ using Engine::LoadSceneMode;
 using ::testing::ElementsAre;
 
 std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/foundation/scene_loader";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/foundation/scene_loader";
 }
 
 // The build list of the game: 0 Launcher, 1 Menu, 2 Game; "scenes/Extra.scene.json" is outside it.

@@ -37,6 +37,7 @@
 #include "game/input/player/PlayerInputController.h"
 #include "tests/foundation/FakePauseController.h"
 #include "tests/game/flow/FakeGameRestarter.h"
+#include "tests/support/SourceDir.h"
 #include "tests/ui/framework/Fakes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/interface/View.h"
@@ -44,8 +45,7 @@
 namespace Zundrel::Testing {
 
 inline std::filesystem::path InputDataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests/data/game/input";
+    return Zundrel::Testing::SourceDir() / "tests/data/game/input";
 }
 
 using FakeRestarter = Game::Testing::FakeGameRestarter;

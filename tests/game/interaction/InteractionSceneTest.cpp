@@ -12,6 +12,7 @@
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/selection/Selectable.h"
 #include "tests/game/interaction/InteractionFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game::Interaction {
 namespace {
@@ -54,8 +55,7 @@ private:
 };
 
 std::filesystem::path DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "game" / "interaction";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "game" / "interaction";
 }
 
 Engine::TypeRegistry& Types() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/support/SourceDir.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptCancelPauseView.h"
@@ -29,8 +30,7 @@ namespace Zundrel::Testing {
 namespace {
 
 std::filesystem::path DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests/data/ui/framework";
+    return Zundrel::Testing::SourceDir() / "tests/data/ui/framework";
 }
 
 // What a game task does: find the question among the registered views and await the answer.

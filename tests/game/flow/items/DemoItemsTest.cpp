@@ -2,18 +2,17 @@
 
 #include "engine/trace/Trace.h"
 #include "tests/game/flow/items/ItemsFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game::Scene::Spawn {
 namespace {
 
 // The game's own item set, as the items service template lays it out at a game start.
 TEST(DemoItemsTest, TheGamesItemSetLoadsAndLaysOneInstanceOfEachItemOut) {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
     Engine::CaptureSink log;
     Engine::TraceCapture trace;
     Engine::World world;
-    Engine::AssetDatabase assets(std::filesystem::path(root != nullptr ? root : ".") / "data",
-                                 Testing::ItemsTypes());
+    Engine::AssetDatabase assets(Zundrel::Testing::SourceDir() / "data", Testing::ItemsTypes());
     world.Set<Engine::AssetDatabase>(&assets);
     Testing::CopyingFactory factory(world);
     Engine::SceneObject& service = Engine::Instantiate(

@@ -17,12 +17,12 @@
 #include "game/flow/interface/IRouteManager.h"
 #include "game/flow/interface/RouteConfiguration.h"
 #include "game/flow/items/ItemsFacade.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game::Scene::Spawn::Testing {
 
 inline std::filesystem::path ItemsDataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "game" / "flow" / "items";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "game" / "flow" / "items";
 }
 
 inline Engine::TypeRegistry& ItemsTypes() {

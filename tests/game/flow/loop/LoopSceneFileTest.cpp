@@ -19,13 +19,13 @@
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/progress/RouteManager.h"
 #include "tests/game/flow/loop/LoopFakes.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game {
 namespace {
 
 std::filesystem::path TestData() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "game" / "flow" / "loop";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "game" / "flow" / "loop";
 }
 
 // The game scene's loop pieces as the editor writes them, wired to the services by the container.

@@ -12,14 +12,13 @@
 #include "game/flow/minigames/MinigamesTypes.h"
 #include "game/flow/minigames/TimerReactions.h"
 #include "tests/game/flow/minigames/MinigamesFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game {
 namespace {
 
 std::filesystem::path TestData() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "game" / "flow" /
-           "minigames";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "game" / "flow" / "minigames";
 }
 
 class MinigamesSceneTest : public Testing::MinigamesFixture {

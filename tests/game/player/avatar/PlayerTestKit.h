@@ -46,14 +46,14 @@
 #include "game/world/interface/INoiseManager.h"
 #include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game::Player::Testing {
 
 using Engine::Vector3;
 
 inline std::filesystem::path SourceDir() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".");
+    return Zundrel::Testing::SourceDir();
 }
 
 // Every type the player's scenes and templates name.

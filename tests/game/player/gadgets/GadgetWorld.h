@@ -30,6 +30,7 @@
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/game/player/gadgets/GadgetFakes.h"
+#include "tests/support/SourceDir.h"
 #include "ui/framework/interface/GameView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/hud/interface/IGameMessageView.h"
@@ -100,9 +101,7 @@ private:
 };
 
 inline std::filesystem::path GadgetData() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "game" / "player" /
-           "gadgets";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "game" / "player" / "gadgets";
 }
 
 inline Engine::TypeRegistry& GadgetTypes() {

@@ -22,6 +22,7 @@
 #include "tests/game/player/FakePlayerCamera.h"
 #include "tests/game/player/FakePlayerMovement.h"
 #include "tests/game/player/items/ItemsFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Testing::Items {
 namespace {
@@ -36,8 +37,7 @@ using Game::Player::Testing::FakePlayer;
 using Game::Player::Testing::FakePlayerCamera;
 
 std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/game/player/items";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/game/player/items";
 }
 
 // Only the item in the hand matters here.

@@ -24,6 +24,7 @@
 #include "game/player/items/ItemsSelector.h"
 #include "game/player/items/ItemsTypes.h"
 #include "tests/game/player/items/ItemsFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace Zundrel::Testing::Items {
 namespace {
@@ -49,8 +50,7 @@ public:
 };
 
 std::string DataFolder() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/data/game/player/items";
+    return Zundrel::Testing::SourceDir().string() + "/tests/data/game/player/items";
 }
 
 // A player level loaded from its file, its components injected as the game's container does: the player

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/support/SourceDir.h"
 #include "tests/ui/framework/helpers/HelpersFixture.h"
 #include "ui/framework/helpers/LockButtonUntilCheckableEvent.h"
 #include "ui/framework/helpers/ShowViewConditions.h"
@@ -21,9 +22,7 @@ namespace Zundrel::Views {
 namespace {
 
 std::filesystem::path TestData() {
-    const char* root = std::getenv("ZUNDREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests" / "data" / "ui" / "framework" /
-           "helpers";
+    return Zundrel::Testing::SourceDir() / "tests" / "data" / "ui" / "framework" / "helpers";
 }
 
 class HelpersSceneTest : public Testing::HelpersFixture {
