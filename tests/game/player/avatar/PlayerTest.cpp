@@ -340,6 +340,7 @@ struct ScriptedMoveEnd {
     const char* name;
     bool path;
     bool destroyAnimator;
+    friend void PrintTo(const ScriptedMoveEnd& end, std::ostream* os) { *os << end.name; }
 };
 
 class PlayerScriptedMoveEndTest : public PlayerTest, public ::testing::WithParamInterface<ScriptedMoveEnd> {};
