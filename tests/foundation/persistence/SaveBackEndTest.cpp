@@ -212,28 +212,29 @@ private:
 
 // A file that cannot be read at all (an I/O error, here a file nobody may open) says nothing of its content:
 // it stays where it is, byte for byte, nothing is set aside, and the module starts empty.
-TYPED_TEST(SaveBackEndTest, AFileThatCannotBeReadIsLeftAloneAndTheModuleStartsEmpty) {
-    if constexpr (std::is_same_v<TypeParam, PreferenceEntry>) {
-        GTEST_SKIP() << "the preference store has no files of its own";
-    } else {
-        const std::string name = "Locked";
-        TypeParam::Write(this->game, name, "whatever it holds");
-        const std::filesystem::path file = TypeParam::Path(this->game, name);
-        std::filesystem::permissions(file, std::filesystem::perms::none);
-        {
-            const NoFileModeOverride noOverride;
-            const Engine::CaptureSink log;
-            PersistentDataModule& module = this->Open(name);
-            EXPECT_EQ(module.GetData("Coins", 7, nullptr)->Content(), 7) << "starts empty";
-            EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'" + file.string() + "' cannot be read"));
-            EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "leaving it as it is"));
-            EXPECT_FALSE(TypeParam::HasAside(this->game, name));
-            this->game.Remove(module);
-        }
-        std::filesystem::permissions(
-            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        EXPECT_EQ(TypeParam::Read(this->game, name), "whatever it holds") << "untouched";
+template <class Storage>
+class FileBackEndTest : public SaveBackEndTest<Storage> {};
+using FileBackEnds = ::testing::Types<JsonFile, BinaryFile>;
+TYPED_TEST_SUITE(FileBackEndTest, FileBackEnds);
+
+TYPED_TEST(FileBackEndTest, AFileThatCannotBeReadIsLeftAloneAndTheModuleStartsEmpty) {
+    const std::string name = "Locked";
+    TypeParam::Write(this->game, name, "whatever it holds");
+    const std::filesystem::path file = TypeParam::Path(this->game, name);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const NoFileModeOverride noOverride;
+        const Engine::CaptureSink log;
+        PersistentDataModule& module = this->Open(name);
+        EXPECT_EQ(module.GetData("Coins", 7, nullptr)->Content(), 7) << "starts empty";
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'" + file.string() + "' cannot be read"));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "leaving it as it is"));
+        EXPECT_FALSE(TypeParam::HasAside(this->game, name));
+        this->game.Remove(module);
     }
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(TypeParam::Read(this->game, name), "whatever it holds") << "untouched";
 }
 
 TYPED_TEST(SaveBackEndTest, AnEarlierSetAsideCopyIsNeverOverwritten) {
