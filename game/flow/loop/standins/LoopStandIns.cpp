@@ -126,7 +126,7 @@ Engine::Task<> StandInEnemy::Kill() {
 
 void GameLoopTracer::Start() {
     if (auto* mainGame = gameObject().GetComponent<IMainGame>()) {
-        mainGame_ = ServiceRef(mainGame);
+        mainGame_ = Engine::InterfaceRef(mainGame);
         Add(mainGame->OnStartSession(), "OnStartSession", false);
         Add(mainGame->OnClickStartGame(), "OnClickStartGame", false);
         Add(mainGame->OnMainGameStart(), "OnMainGameStart", false);
@@ -137,7 +137,7 @@ void GameLoopTracer::Start() {
         Add(mainGame->OnMainGameTotalCompleted(), "OnMainGameTotalCompleted", false);
     }
     if (gameRestarter != nullptr) {
-        restarter_ = ServiceRef(gameRestarter);
+        restarter_ = Engine::InterfaceRef(gameRestarter);
         Add(gameRestarter->OnStartGame(), "OnStartGame", true);
         Add(gameRestarter->OnStartLevel(), "OnStartLevel", true);
         Add(gameRestarter->OnEndGame(), "OnEndGame", true);

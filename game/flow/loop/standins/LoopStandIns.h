@@ -7,13 +7,13 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/events/Event.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/flow/interface/IMainGame.h"
-#include "game/flow/loop/ServiceRef.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
 #include "ui/menus/interface/IMainMenu.h"
@@ -188,8 +188,8 @@ private:
     };
     void Add(Engine::Event<>& event, const char* name, bool ofRestarter);
 
-    ServiceRef<IMainGame> mainGame_;
-    ServiceRef<IGameRestarter> restarter_;
+    Engine::InterfaceRef<IMainGame> mainGame_;
+    Engine::InterfaceRef<IGameRestarter> restarter_;
     std::vector<Wire> wires_;
 };
 
