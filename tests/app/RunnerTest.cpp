@@ -42,6 +42,7 @@ public:
         fs::remove_all(path_, ignored);
     }
     void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path_ / name).parent_path());
         std::ofstream(path_ / name) << text;
     }
     const fs::path& path() const { return path_; }
@@ -295,6 +296,25 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     const Json record =
         Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
     EXPECT_TRUE(record.contains("serializedStoredIntData"));
+}
+
+// Broken build settings of the save cipher are a data error like a broken scene: logged, exit status 1.
+TEST(RunnerTest, AMalformedSaveCipherSettingsAssetEndsTheRunWithOne) {
+    TempFolder data;
+    data.Write("build.json", R"(["scenes/Saves.scene.json"])");
+    const fs::path source = Zundrel::Testing::SourceDir();
+    fs::copy_file(source / "tests/data/foundation/scenes/Saves.scene.json",
+                  data.path() / "scenes/Saves.scene.json");
+    data.Write("settings/SaveCipher.asset.json",
+               R"({ "type": "SaveCipherSettings", "fields": { "defaultKey": 1e400 } })");
+    const fs::path trace = data.path() / "trace.jsonl";
+    const RunOutput run =
+        RunWith({"--headless", "--frames", "30", "--data", data.path().string(), "--user-data",
+                 (data.path() / "user").string(), "--trace", trace.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(
+        ReadText(trace).find("save cipher: cannot read the build settings: settings/SaveCipher.asset.json"),
+        std::string::npos);
 }
 
 // The settings' entries in a preference-store file, by key.
