@@ -10,7 +10,6 @@
 #include "engine/events/Event.h"
 #include "game/input/interface/IGameInputController.h"
 #include "game/input/interface/IGameInputView.h"
-#include "tests/game/input/FakeGameInputControllerManager.h"
 #include "ui/framework/interface/IShowViewCondition.h"
 
 // The shared controls a reaction shows and hides, and a scheme that holds them, for the interaction

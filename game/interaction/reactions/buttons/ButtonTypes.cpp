@@ -4,8 +4,6 @@
 #include "game/interaction/reactions/buttons/ActionButtons.h"
 #include "game/interaction/reactions/buttons/ButtonReactions.h"
 #include "game/interaction/reactions/buttons/RewardedVideoButtons.h"
-#include "game/interaction/reactions/movement/MovementReactionTypes.h"
-#include "game/interaction/weapons/WeaponTypes.h"
 #include "game/player/interface/IPlayer.h"
 
 namespace Zundrel::Game::Interaction {
@@ -22,12 +20,6 @@ void RegisterButtonTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<EnableHUDOnSelect>(registry, "EnableHUDOnSelect");
     Engine::RegisterInjectableComponent<AchieveCheckableEventOnSelect>(registry,
                                                                        "AchieveCheckableEventOnSelect");
-}
-
-void RegisterPlayerReactionAndWeaponTypes(Engine::TypeRegistry& registry) {
-    RegisterButtonTypes(registry);
-    RegisterMovementReactionTypes(registry);
-    Weapons::RegisterWeaponTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

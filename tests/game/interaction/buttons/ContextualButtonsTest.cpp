@@ -11,6 +11,7 @@
 #include "game/interaction/reactions/buttons/RewardedVideoButtons.h"
 #include "game/interaction/selection/Selectable.h"
 #include "tests/foundation/FakeLocalizationService.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/input/FakePlayer.h"
 #include "tests/game/interaction/FakeInputViews.h"
 #include "tests/game/interaction/InteractionFixture.h"

@@ -13,6 +13,7 @@
 #include "tests/foundation/FakePauseController.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/flow/FakeGameRestarter.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/input/FakePlayer.h"
 #include "tests/game/interaction/FakeInputViews.h"
 #include "tests/game/interaction/InteractionFixture.h"

@@ -22,6 +22,7 @@
 #include "game/world/interface/IHittableByProjectil.h"
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/input/FakePlayer.h"
 #include "tests/game/interaction/FakeInputViews.h"
 #include "tests/game/interaction/InteractionFixture.h"
