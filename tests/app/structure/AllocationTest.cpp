@@ -54,9 +54,6 @@ constexpr const char* kScript =
     "frame 803 touch 1 moved 690 150\n";
 
 TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator is not counted by the replaced operator new";
-#endif
     std::random_device random;
     const fs::path folder = fs::temp_directory_path() / ("zundrel-alloc-" + std::to_string(random()));
     fs::create_directories(folder);
