@@ -45,17 +45,17 @@ Engine::Task<> ShowHintButtonOnSelect::DoOnSelect(Engine::CancellationToken canc
         view->Show(cancellationToken).Forget();
         SetIcon(*view);
         ListenClicks(*view);
-        onShowView_.Invoke();
+        ShownOn(*view, gameObject().name);
     }
     return Engine::CompletedTask();
 }
 
 Engine::Task<> ShowHintButtonOnSelect::DoOnUnselect(Engine::CancellationToken cancellationToken) {
     Engine::Log::Info("UnSelect Hint Interactable " + gameObject().name);
-    if (Views::Input::IGameInputView* view = View()) {
+    Views::Input::IGameInputView* view = View();
+    if (view != nullptr && StopListeningClicks(*view)) {  // only while it holds the control
         view->Hide(cancellationToken).Forget();
-        StopListeningClicks(*view);
-        onHideView_.Invoke();
+        HiddenFrom(*view, gameObject().name);
     }
     return Engine::CompletedTask();
 }
@@ -141,7 +141,7 @@ void ShowHintButtonOnPlayerGrabDrop::ShowButton(IGrabbable* item) {
     view->Show(Token()).Forget();
     ListenClicks(*view);
     view->ChangeIcon(DescriptionUnlocked(*itemData) ? icon : videoIcon);
-    onShowView_.Invoke();
+    ShownOn(*view, gameObject().name);
     if (!hintItemButtonActiveEventName.empty() && checkableAssetEventsProvider != nullptr) {
         checkableAssetEventsProvider->GetCheckableEvent(hintItemButtonActiveEventName)->Achieve(itemData);
     }
@@ -153,7 +153,7 @@ void ShowHintButtonOnPlayerGrabDrop::HideButton() {
         StopListeningClicks(*view);
         if (MetAllConditions()) {
             view->Hide(Token()).Forget();
-            onHideView_.Invoke();
+            HiddenFrom(*view, gameObject().name);
         }
     }
     if (!hintItemButtonActiveEventName.empty() && checkableAssetEventsProvider != nullptr) {
