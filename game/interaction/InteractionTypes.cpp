@@ -9,6 +9,10 @@
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
+#include "game/interaction/reactions/checkable/CheckableReactionTypes.h"
+#include "game/interaction/reactions/collision/CollisionReactionTypes.h"
+#include "game/interaction/reactions/grabdrop/GrabDropReactionTypes.h"
+#include "game/interaction/resetables/ResetableTypes.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -34,6 +38,10 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterCheckableReactionTypes(registry);
+    RegisterGrabDropReactionTypes(registry);
+    RegisterCollisionReactionTypes(registry);
+    RegisterResetableTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction
