@@ -1,11 +1,13 @@
 #include "game/interaction/reactions/grabdrop/GrabDropReactionTypes.h"
 
 #include "engine/di/Container.h"
+#include "game/interaction/reactions/grabdrop/AddWayPointOnGrabDrop.h"
 #include "game/interaction/reactions/grabdrop/GrabDropReactions.h"
 
 namespace Zundrel::Game::Interaction {
 
 void RegisterGrabDropReactionTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterInjectableComponent<AddWayPointOnGrabDrop>(registry, "AddWayPointOnGrabDrop");
     Engine::RegisterInjectableComponent<CheckableEventOnGrabDrop>(registry, "CheckableEventOnGrabDrop");
     registry.RegisterComponent<AnimatorParameterOnGrabDrop>("AnimatorParameterOnGrabDrop");
     registry.RegisterComponent<ActiveObjectOnGrabDrop>("ActiveObjectOnGrabDrop");
