@@ -20,6 +20,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "foundation/composition/GameTypes.h"
+#include "foundation/composition/standins/StandIns.h"
 #include "foundation/dev_tools/DevToolCommands.h"
 
 namespace Zundrel::App {
@@ -89,6 +90,8 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     RegisterEngineTypes(types);
     RegisterRunnerTypes(types);
     Composition::RegisterGameTypes(types);
+    Log::Info(
+        Composition::StandInsInUseLine(Composition::RegisterStandInsNamedIn(types, options.dataFolder)));
 
     World world;
     TraceClock traceClock(world.clock);

@@ -270,13 +270,22 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
                   data.path() / "settings/SaveCipher.asset.json");
     const fs::path user = data.path() / "user";
 
-    const RunOutput run = RunWith(
-        {"--headless", "--frames", "3", "--data", data.path().string(), "--user-data", user.string()});
+    const fs::path trace = data.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "3", "--data", data.path().string(),
+                                   "--user-data", user.string(), "--trace", trace.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     // Any AES-256-ECB + Base64 tool given the key opens the file; the key has its own owner-only file.
     const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
     ASSERT_EQ(key.size(), 32u);
+    // Neither key is ever written where logs go: the trace, the console.
+    const std::string builtIn =
+        Json::parse(ReadText(source / "data/settings/SaveCipher.asset.json"))["fields"]["defaultKey"];
+    for (const std::string& secret : {builtIn, key}) {
+        EXPECT_EQ(ReadText(trace).find(secret), std::string::npos);
+        EXPECT_EQ(run.out.find(secret), std::string::npos);
+        EXPECT_EQ(run.err.find(secret), std::string::npos);
+    }
     EXPECT_EQ(fs::status(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / "SceneSaves.json"));
