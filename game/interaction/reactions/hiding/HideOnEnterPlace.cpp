@@ -227,8 +227,12 @@ Engine::Task<> HideOnEnterPlace::HidingSequence() {
         Hide(scheme->TrapInputView());
     }
 
-    co_await player->MoveTo(std::move(path),
-                            ctProvider_ != nullptr ? ctProvider_->GetToken() : Engine::CancellationToken());
+    // The token is a named local: GCC 12 destroys a conditional's temporary twice inside a co_await.
+    Engine::CancellationToken token;
+    if (ctProvider_ != nullptr) {
+        token = ctProvider_->GetToken();
+    }
+    co_await player->MoveTo(std::move(path), token);
 
     std::vector<Engine::Task<>> waits;
     if (!doors.empty()) {
