@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/doors/DoorTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
     RegisterDoorTypes(registry);
+    RegisterPlayerReactionAndWeaponTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

@@ -48,11 +48,14 @@ void StandInCutsceneManager::StopCutscene(const std::string& cutsceneName) {
     Engine::Log::Info("StandIn: cutscene '" + cutsceneName + "' stopped");
 }
 
-void RegisterGameFlowServiceStandInTypes(Engine::TypeRegistry& registry) {
-    registry.RegisterComponent<StandInAudioProvider>("StandInAudioProvider");
-    registry.RegisterComponent<StandInMusicController>("StandInMusicController");
-    registry.RegisterComponent<StandInZonesAndNoise>("StandInZonesAndNoise");
-    registry.RegisterComponent<StandInCutsceneManager>("StandInCutsceneManager");
+std::span<const StandInType> GameFlowServiceStandInTypes() {
+    static const StandInType types[] = {
+        {"StandInAudioProvider", &RegisterStandIn<StandInAudioProvider>},
+        {"StandInMusicController", &RegisterStandIn<StandInMusicController>},
+        {"StandInZonesAndNoise", &RegisterStandIn<StandInZonesAndNoise>},
+        {"StandInCutsceneManager", &RegisterStandIn<StandInCutsceneManager>},
+    };
+    return types;
 }
 
 }  // namespace Zundrel::Game::StandIns

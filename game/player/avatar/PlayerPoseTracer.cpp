@@ -1,4 +1,4 @@
-#include "foundation/composition/standins/PlayerPoseTracer.h"
+#include "game/player/avatar/PlayerPoseTracer.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/trace/Trace.h"
 
-namespace Zundrel::Composition {
+namespace Zundrel::Game::Player {
 
 namespace {
 
@@ -48,4 +48,4 @@ void PlayerPoseTracer::Update() {
                            {"standing", player->IsStanding()}});
 }
 
-}  // namespace Zundrel::Composition
+}  // namespace Zundrel::Game::Player

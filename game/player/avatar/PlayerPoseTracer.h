@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "game/player/interface/IPlayer.h"
 
-namespace Zundrel::Composition {
+namespace Zundrel::Game::Player {
 
 // Writes where the player stands and faces to the run's trace (kind "player", name "pose") every
 // everySeconds while the player is in play and has moved or turned since the last line, so a headless
@@ -25,7 +25,7 @@ public:
 
     void Update() override;
 
-    Game::Player::IPlayer* player = nullptr;  // injected when bound
+    IPlayer* player = nullptr;  // injected when bound
 
 private:
     double lastAt_ = -1.0;
@@ -34,4 +34,4 @@ private:
     float lastYaw_ = 0.0f;
 };
 
-}  // namespace Zundrel::Composition
+}  // namespace Zundrel::Game::Player
