@@ -2,10 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
-#include "game/interaction/interactables/doors/DoorTypes.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"

@@ -1,4 +1,4 @@
-#include "game/interaction/interactables/doors/DoorTypes.h"
+#include "game/interaction/DoorTypes.h"
 
 #include "engine/di/Container.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
