@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/DoorTypes.h"
+#include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
@@ -38,6 +40,8 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterDoorTypes(registry);
+    RegisterPlayerReactionAndWeaponTypes(registry);
     RegisterCheckableReactionTypes(registry);
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);

@@ -7,20 +7,20 @@
 
 namespace Zundrel::Game::Environment::Noise::Testing {
 
-// Notes every noise added, with where it was.
+// The noise service for tests: remembers every noise added, in order, and how often silence was asked.
 class FakeNoiseManager final : public INoiseManager {
 public:
     struct Noise {
-        Engine::Vector3 position{0.0f};
-        NoiseIntensity intensity = NoiseIntensity::Silence;
+        Engine::Vector3 position;
+        NoiseIntensity intensity;
     };
+    std::vector<Noise> noises;
+    int silences = 0;
+
     void AddNoise(Engine::Vector3 position, NoiseIntensity intensity) override {
         noises.push_back({position, intensity});
     }
     void SetToSilence() override { ++silences; }
-
-    std::vector<Noise> noises;
-    int silences = 0;
 };
 
 }  // namespace Zundrel::Game::Environment::Noise::Testing
