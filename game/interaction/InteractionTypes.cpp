@@ -1,5 +1,7 @@
 #include "game/interaction/InteractionTypes.h"
 
+#include "game/interaction/ItemReactionTypes.h"
+
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/interaction/interactables/Interactable.h"
@@ -34,6 +36,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterItemReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

@@ -12,6 +12,8 @@ public:
     // With updateMotion and no animation it snaps closed at once; with doAnimation it plays the close.
     // Always ends with IsOpen false.
     virtual Engine::Task<> SetClosed(bool updateMotion, bool doAnimation) = 0;
+    // The same towards open; always ends with IsOpen true.
+    virtual Engine::Task<> SetOpen(bool updateMotion, bool doAnimation) = 0;
 };
 
 }  // namespace Zundrel::Game::Interaction
