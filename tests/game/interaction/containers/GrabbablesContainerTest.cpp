@@ -33,7 +33,8 @@ protected:
         container->detector = detector;
         container->Inject(&player);
         world.Awaken(basket);
-        container->OnAddedItem().Add([this](IGrabbable* g) { lines.push_back("added " + g->ItemIdentifier()); });
+        container->OnAddedItem().Add(
+            [this](IGrabbable* g) { lines.push_back("added " + g->ItemIdentifier()); });
         container->OnRemovedItem().Add(
             [this](IGrabbable* g) { lines.push_back("removed " + g->ItemIdentifier()); });
     }

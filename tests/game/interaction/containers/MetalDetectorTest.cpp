@@ -69,7 +69,9 @@ struct DetectorServices {
 };
 
 // A detector of 10 units' reach whose head is at the origin, and a buried coin.
-class MetalDetectorTest : public ::testing::Test, protected DetectorServices, protected Testing::InteractionWorld {
+class MetalDetectorTest : public ::testing::Test,
+                          protected DetectorServices,
+                          protected Testing::InteractionWorld {
 protected:
     MetalDetectorTest() {
         camera.cameraTransform = &Object("Camera").transform();
@@ -92,7 +94,9 @@ protected:
         Frames(1);
     }
     void LookDown(float pitch) { camera.cameraTransform->SetLocalEulerAngles({pitch, 0.0f, 0.0f}); }
-    void CoinAt(float distance) { world.FindObjectByName("Coin")->transform().SetPosition({distance, 0.0f, 0.0f}); }
+    void CoinAt(float distance) {
+        world.FindObjectByName("Coin")->transform().SetPosition({distance, 0.0f, 0.0f});
+    }
     float Needle() const {
         const float y = world.FindObjectByName("Needle")->transform().localEulerAngles().y;
         return y > 180.0f ? y - 360.0f : y;

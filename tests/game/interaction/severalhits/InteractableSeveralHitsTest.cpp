@@ -79,7 +79,8 @@ TEST_F(InteractableSeveralHitsTest, ACountOfOneOrLessRespondsEveryTime) {
         hits->hitsToInteract = count;
         Strike();
         Strike();
-        EXPECT_EQ(lines, (Testing::Lines{"gives way start", "gives way end", "gives way start", "gives way end"}));
+        EXPECT_EQ(lines,
+                  (Testing::Lines{"gives way start", "gives way end", "gives way start", "gives way end"}));
     }
 }
 
