@@ -7,7 +7,12 @@
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
+#include "game/interaction/collectables/CollectableTypes.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/reactions/navigation/NavigationReactionTypes.h"
+#include "game/interaction/reactions/spawn/SpawnReactionTypes.h"
+#include "game/interaction/reactions/triggers/TriggerReactionTypes.h"
+#include "game/interaction/traps/TrapTypes.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
@@ -34,6 +39,11 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    Weapons::RegisterTrapTypes(registry);
+    Collectables::RegisterCollectableTypes(registry);
+    RegisterSpawnReactionTypes(registry);
+    RegisterTriggerReactionTypes(registry);
+    RegisterNavigationReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction
