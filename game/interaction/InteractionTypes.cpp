@@ -2,20 +2,20 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/collectables/CollectableTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
-#include "game/interaction/collectables/CollectableTypes.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/reactions/OnInteractSequence.h"
 #include "game/interaction/reactions/navigation/NavigationReactionTypes.h"
 #include "game/interaction/reactions/spawn/SpawnReactionTypes.h"
 #include "game/interaction/reactions/triggers/TriggerReactionTypes.h"
-#include "game/interaction/traps/TrapTypes.h"
-#include "game/interaction/reactions/OnInteractSequence.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
+#include "game/interaction/traps/TrapTypes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 namespace Zundrel::Game::Interaction {

@@ -19,7 +19,7 @@ public:
     std::string collectableName;
     bool recycleOnCollect = false;
     int amount = 0;
-    Player::IPlayer* player = nullptr;                   // injected
+    Player::IPlayer* player = nullptr;                    // injected
     Spawn::Pooling::IPoolService* poolService = nullptr;  // injected when the level has pools
 
     template <class F>

@@ -57,7 +57,8 @@ std::shared_ptr<const Engine::Template> CollectablesFactory::GetCollectable(cons
 std::vector<ICollectable*> CollectablesFactory::Populate(const std::vector<CollectableSpawnData>& spawnData) {
     std::vector<ICollectable*> spawned;
     if (poolService == nullptr) {
-        Engine::Log::Error("CollectablesFactory on '" + gameObject().name + "': no pool service; nothing spawned");
+        Engine::Log::Error("CollectablesFactory on '" + gameObject().name +
+                           "': no pool service; nothing spawned");
         return spawned;
     }
     for (const CollectableSpawnData& entry : spawnData) {
@@ -72,7 +73,8 @@ std::vector<ICollectable*> CollectablesFactory::Populate(const std::vector<Colle
         Engine::SceneObject& object = element->GameObject();
         auto* collectable = object.GetComponent<ICollectable>();
         if (collectable == nullptr) {
-            Engine::Log::Error("CollectablesFactory: the pooled '" + object.name + "' carries no collectable");
+            Engine::Log::Error("CollectablesFactory: the pooled '" + object.name +
+                               "' carries no collectable");
             continue;
         }
         object.transform().SetPosition(entry.position);

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Object.h"
 #include "engine/core/InterfaceRef.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game/audio/interface/IAudioProvider.h"

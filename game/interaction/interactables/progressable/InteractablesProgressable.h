@@ -76,7 +76,8 @@ public:
         if (Utils::ByDifficultyDataProvider<int>* table = interactableAmountByDifficultyMode.Get()) {
             selectAmount = table->GetData();
         } else {
-            Engine::Log::Error(Describe() + ": field 'interactableAmountByDifficultyMode' refers to nothing; " +
+            Engine::Log::Error(Describe() +
+                               ": field 'interactableAmountByDifficultyMode' refers to nothing; " +
                                "picking " + std::to_string(selectAmount));
         }
         Engine::Log::Info("Initialize Source Virtual");
@@ -147,7 +148,7 @@ public:
     float initializeDelay = 1.0f;  // seconds of game time
     // Achieved when a report comes after the last group; empty for none.
     std::string achieveEventOnComplete;
-    Utils::ITimeAdapter* timeAdapter = nullptr;                                 // injected
+    Utils::ITimeAdapter* timeAdapter = nullptr;                                    // injected
     CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
     template <class F>

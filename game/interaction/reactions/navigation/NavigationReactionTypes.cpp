@@ -6,13 +6,15 @@
 namespace Zundrel::Game::Interaction {
 
 void RegisterNavigationReactionTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterInjectableComponent<CheckRotationStateOnInteract>(registry, "CheckRotationStateOnInteract");
+    Engine::RegisterInjectableComponent<CheckRotationStateOnInteract>(registry,
+                                                                      "CheckRotationStateOnInteract");
     registry.RegisterComponent<CarveObjectOnInteract>("CarveObjectOnInteract");
     registry.RegisterComponent<DisableNavmeshObstacleOnInteract>("DisableNavmeshObstacleOnInteract");
     registry.RegisterComponent<ActivateNavMeshLinkOnInteract>("ActivateNavMeshLinkOnInteract");
     registry.RegisterComponent<EnableConnectorOnInteract>("EnableConnectorOnInteract");
     registry.RegisterComponent<UpdateZoneTriggerOnInteract>("UpdateZoneTriggerOnInteract");
-    registry.RegisterComponent<CheckTransformInsideTriggerOnInteract>("CheckTransformInsideTriggerOnInteract");
+    registry.RegisterComponent<CheckTransformInsideTriggerOnInteract>(
+        "CheckTransformInsideTriggerOnInteract");
 }
 
 }  // namespace Zundrel::Game::Interaction

@@ -15,12 +15,13 @@ namespace {
 
 // The interface on a referenced object; null with the field named when it is missing.
 template <class I>
-I* Required(const Engine::Component& self, const Engine::Ref<Engine::SceneObject>& field, const char* fieldName,
-            const char* what) {
+I* Required(const Engine::Component& self, const Engine::Ref<Engine::SceneObject>& field,
+            const char* fieldName, const char* what) {
     Engine::SceneObject* object = field.Get();
     I* found = object != nullptr ? object->GetComponent<I>() : nullptr;
     if (found == nullptr) {
-        Engine::Log::Error("'" + self.gameObject().name + "': field '" + fieldName + "' refers to no " + what);
+        Engine::Log::Error("'" + self.gameObject().name + "': field '" + fieldName + "' refers to no " +
+                           what);
     }
     return found;
 }
@@ -67,7 +68,8 @@ void DisableNavmeshObstacleOnInteract::Awake() {
     }
 }
 
-Engine::Task<> DisableNavmeshObstacleOnInteract::DoOnInteract(Engine::CancellationToken /*cancellationToken*/) {
+Engine::Task<> DisableNavmeshObstacleOnInteract::DoOnInteract(
+    Engine::CancellationToken /*cancellationToken*/) {
     if (Engine::NavMeshObstacle* target = obstacle.Get()) {
         target->SetEnabled(false);
     }
@@ -76,7 +78,8 @@ Engine::Task<> DisableNavmeshObstacleOnInteract::DoOnInteract(Engine::Cancellati
 
 Engine::Task<> ActivateNavMeshLinkOnInteract::DoOnInteract(Engine::CancellationToken /*cancellationToken*/) {
     if (Engine::OffMeshLink* link = navmeshLink.Get()) {
-        link->area = desactivateIfActivated && link->area == areaValue ? Engine::kNavAreaNotWalkable : areaValue;
+        link->area =
+            desactivateIfActivated && link->area == areaValue ? Engine::kNavAreaNotWalkable : areaValue;
     }
     co_return;
 }
@@ -95,7 +98,8 @@ Engine::Task<> UpdateZoneTriggerOnInteract::DoOnInteract(Engine::CancellationTok
     co_return;
 }
 
-Engine::Task<> CheckTransformInsideTriggerOnInteract::DoOnInteract(Engine::CancellationToken /*cancellationToken*/) {
+Engine::Task<> CheckTransformInsideTriggerOnInteract::DoOnInteract(
+    Engine::CancellationToken /*cancellationToken*/) {
     const Engine::Collider* trigger = triggerToCheck.Get();
     const Engine::SceneObject* body = transformToCheck.Get();
     if (trigger == nullptr || body == nullptr || !trigger->bounds().Contains(body->transform().position())) {

@@ -41,7 +41,7 @@ class PlaySoundOnCollect : public Engine::Component, public IOnCollect {
 public:
     std::string audioName;
     Environment::Noise::NoiseIntensity noiseIntensity = Environment::Noise::NoiseIntensity::Silence;
-    Audio::IAudioProvider* audioProvider = nullptr;               // injected
+    Audio::IAudioProvider* audioProvider = nullptr;             // injected
     Environment::Noise::INoiseManager* noiseManager = nullptr;  // injected
 
     template <class F>

@@ -12,7 +12,8 @@ void InteractableProgressableOnAppearItem::Initialize() {
     if (AppearItemSource* itemSource = source.Get()) {
         itemSource->OnSpawnItem().Add(this, &InteractableProgressableOnAppearItem::OnSpawnItem);
     } else {
-        Engine::Log::Error("A place of a progressable item chain has no 'source'; it never advances the chain");
+        Engine::Log::Error(
+            "A place of a progressable item chain has no 'source'; it never advances the chain");
     }
     InteractableProgressableBase::Initialize();
 }
@@ -26,10 +27,12 @@ void InteractableProgressableOnAppearItem::OnSpawnItem(Engine::SceneObject* item
     }
 }
 
-void InteractableProgressableOnAppearItem::SetItemAsset(std::shared_ptr<const Scriptables::Items::ItemDataAsset> item) {
+void InteractableProgressableOnAppearItem::SetItemAsset(
+    std::shared_ptr<const Scriptables::Items::ItemDataAsset> item) {
     auto* assetSource = dynamic_cast<IAppearItemAssetSource*>(source.Get());
     if (assetSource == nullptr) {
-        Engine::Log::Error("A place of a progressable item chain: its source hands out no item asset to replace");
+        Engine::Log::Error(
+            "A place of a progressable item chain: its source hands out no item asset to replace");
         return;
     }
     assetSource->SetGrabbableItem(std::move(item));
@@ -69,7 +72,8 @@ InteractableProgressableOnAppearItem* InteractablesProgressableSpawnListener::Pl
     InteractablesProgressableSourceOnSpawnItem* source = chain != nullptr ? chain->Source() : nullptr;
     InteractableProgressableOnAppearItem* place = source != nullptr ? source->PickedPlace(id) : nullptr;
     if (place == nullptr) {
-        Engine::Log::Error(gameObject().name + ": the progressable chain has no picked place " + std::to_string(id));
+        Engine::Log::Error(gameObject().name + ": the progressable chain has no picked place " +
+                           std::to_string(id));
     }
     return place;
 }

@@ -36,7 +36,8 @@ private:
 };
 
 // The places of the chain, from its editor list in order.
-class InteractablesProgressableSourceOnSpawnItem : public InteractablesProgressableSource<Engine::SceneObject*> {
+class InteractablesProgressableSourceOnSpawnItem
+    : public InteractablesProgressableSource<Engine::SceneObject*> {
 public:
     std::vector<InteractableProgressableOnAppearItem> interactableProgressableOnAppearItems;
 
@@ -102,7 +103,8 @@ public:
 };
 
 // The place just switched on will hand out the next hidden item.
-class InteractablesProgressableEventUpdateNextItemAssetOnSpawnItem : public InteractablesProgressableSpawnListener {
+class InteractablesProgressableEventUpdateNextItemAssetOnSpawnItem
+    : public InteractablesProgressableSpawnListener {
 public:
     std::vector<Engine::AssetRef<Scriptables::Items::ItemDataAsset>> hiddenItems;
 

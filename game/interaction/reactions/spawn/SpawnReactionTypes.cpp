@@ -11,19 +11,21 @@ namespace Zundrel::Game::Interaction {
 void RegisterSpawnReactionTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<GrabGrabbableOnSpawn>(registry, "GrabGrabbableOnSpawn");
     registry.RegisterComponent<ChangeMeshOfItemOnSpawn>("ChangeMeshOfItemOnSpawn");
-    Engine::RegisterInjectableComponent<GrabGrabbableOnAnimationEvent>(registry, "GrabGrabbableOnAnimationEvent");
+    Engine::RegisterInjectableComponent<GrabGrabbableOnAnimationEvent>(registry,
+                                                                       "GrabGrabbableOnAnimationEvent");
     registry.RegisterComponent<AddColorToMaterialOnFill>("AddColorToMaterialOnFill");
-    Engine::RegisterInjectableComponent<AddColorToMaterialOnFillAsset>(registry, "AddColorToMaterialOnFillAsset");
-    Engine::RegisterInjectableComponent<ChangeColorToMaterialOnUnFillAsset>(registry,
-                                                                            "ChangeColorToMaterialOnUnFillAsset");
+    Engine::RegisterInjectableComponent<AddColorToMaterialOnFillAsset>(registry,
+                                                                       "AddColorToMaterialOnFillAsset");
+    Engine::RegisterInjectableComponent<ChangeColorToMaterialOnUnFillAsset>(
+        registry, "ChangeColorToMaterialOnUnFillAsset");
     Engine::RegisterInjectableComponent<AchieveEventOnCollect>(registry, "AchieveEventOnCollect");
     Engine::RegisterInjectableComponent<PlaySoundOnCollect>(registry, "PlaySoundOnCollect");
     Engine::RegisterInjectableComponent<AchieveEventOnConsume>(registry, "AchieveEventOnConsume");
     Engine::RegisterInjectableComponent<FailCheckableEventOnConsume>(registry, "FailCheckableEventOnConsume");
     registry.RegisterComponent<InteractablesProgressableSourceOnSpawnItem>(
         "InteractablesProgressableSourceOnSpawnItem");
-    Engine::RegisterInjectableComponent<InteractablesProgressableOnSpawnItem>(registry,
-                                                                              "InteractablesProgressableOnSpawnItem");
+    Engine::RegisterInjectableComponent<InteractablesProgressableOnSpawnItem>(
+        registry, "InteractablesProgressableOnSpawnItem");
     registry.RegisterComponent<InteractablesProgressableEventChangeMeshOnSpawnItem>(
         "InteractablesProgressableEventChangeMeshOnSpawnItem");
     registry.RegisterComponent<InteractablesProgressableEventUpdateNextItemAssetOnSpawnItem>(

@@ -30,7 +30,8 @@ void GrabGrabbableOnSpawn::OnSpawnItem(Engine::SceneObject* item, Engine::Cancel
     Grab(item, std::move(token)).Forget();
 }
 
-Engine::Task<> GrabGrabbableOnSpawn::Grab(Engine::Ref<Engine::SceneObject> item, Engine::CancellationToken token) {
+Engine::Task<> GrabGrabbableOnSpawn::Grab(Engine::Ref<Engine::SceneObject> item,
+                                          Engine::CancellationToken token) {
     Engine::SceneObject* object = item.Get();
     IGrabbable* grabbable = object != nullptr ? object->GetComponent<IGrabbable>() : nullptr;
     Player::IItemsGrabber* grabber = player != nullptr ? player->ItemsGrabber() : nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/animation/MethodTarget.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
-#include "engine/animation/MethodTarget.h"
 #include "engine/net/MeshFilter.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "game/interaction/interface/IAppearItemSource.h"
@@ -60,7 +60,7 @@ class GrabGrabbableOnAnimationEvent : public Engine::Component,
                                       public Engine::MethodTarget<GrabGrabbableOnAnimationEvent> {
 public:
     Engine::Ref<Grabbable> grabbable;
-    Player::IPlayer* player = nullptr;                         // injected
+    Player::IPlayer* player = nullptr;                        // injected
     Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
 
     template <class F>

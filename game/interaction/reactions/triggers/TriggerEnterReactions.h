@@ -22,7 +22,7 @@ public:
     Environment::Noise::NoiseIntensity noiseIntensity = Environment::Noise::NoiseIntensity::Silence;
     bool played = false;
     std::string tagToDetect;
-    Audio::IAudioProvider* audioProvider = nullptr;               // injected
+    Audio::IAudioProvider* audioProvider = nullptr;             // injected
     Environment::Noise::INoiseManager* noiseManager = nullptr;  // injected
 
     template <class F>

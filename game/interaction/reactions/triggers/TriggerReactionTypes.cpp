@@ -6,10 +6,13 @@
 namespace Zundrel::Game::Interaction {
 
 void RegisterTriggerReactionTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterInjectableComponent<PlaySoundByTagOnTriggerEnter>(registry, "PlaySoundByTagOnTriggerEnter");
-    registry.RegisterComponent<DropAndDeactivateOnPlayerTriggerEnter>("DropAndDeactivateOnPlayerTriggerEnter");
+    Engine::RegisterInjectableComponent<PlaySoundByTagOnTriggerEnter>(registry,
+                                                                      "PlaySoundByTagOnTriggerEnter");
+    registry.RegisterComponent<DropAndDeactivateOnPlayerTriggerEnter>(
+        "DropAndDeactivateOnPlayerTriggerEnter");
     registry.RegisterComponent<DropOnPlayerTriggerEnter>("DropOnPlayerTriggerEnter");
-    Engine::RegisterInjectableComponent<InteractOnPlayerTriggerEnter>(registry, "InteractOnPlayerTriggerEnter");
+    Engine::RegisterInjectableComponent<InteractOnPlayerTriggerEnter>(registry,
+                                                                      "InteractOnPlayerTriggerEnter");
     Engine::RegisterInjectableComponent<CloseOnEnemyTriggerEnter>(registry, "CloseOnEnemyTriggerEnter");
 }
 

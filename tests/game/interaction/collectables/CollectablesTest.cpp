@@ -99,11 +99,13 @@ protected:
         parent->transform().SetPosition({0.0f, 1.0f, 0.0f});
     }
 
-    static std::shared_ptr<const Engine::Template> Coin(const char* kind, const char* name, const char* pool) {
+    static std::shared_ptr<const Engine::Template> Coin(const char* kind, const char* name,
+                                                        const char* pool) {
         const std::string text = std::string(R"({ "objects": [ { "id": 1, "name": ")") + name +
-                                 R"(", "components": [ { "type": "Poolable", "fields": { "poolName": ")" + pool +
-                                 R"(" } }, { "type": ")" + kind + R"(", "fields": { "collectableName": ")" +
-                                 name + R"(", "collectableID": "c1", "amount": 1, "recycleOnCollect": true } },
+                                 R"(", "components": [ { "type": "Poolable", "fields": { "poolName": ")" +
+                                 pool + R"(" } }, { "type": ")" + kind +
+                                 R"(", "fields": { "collectableName": ")" + name +
+                                 R"(", "collectableID": "c1", "amount": 1, "recycleOnCollect": true } },
             { "type": "AchieveEventOnCollect", "fields": { "eventToAchieve": "CoinTaken" } },
             { "type": "PlaySoundOnCollect", "fields": { "audioName": "Coin", "noiseIntensity": 1 } } ] } ] })";
         return Engine::Template::FromText(text, std::string(name) + ".template.json", Types());

@@ -19,8 +19,8 @@ namespace Zundrel::Game::Interaction::Weapons {
 namespace {
 
 using IA::Enemy::IKillable;
-using Testing::Lines;
 using IA::Enemy::HitEnemy::ITrappable;
+using Testing::Lines;
 
 // An enemy's body as a trap sees it: a trappable that notes where it fell, alive or not.
 class FakeEnemy final : public Engine::Component, public ITrappable, public IKillable {
