@@ -4,11 +4,12 @@
 
 namespace Zundrel::Game::Interaction {
 
-// Retargets the checkable event a component achieves.
+// A component whose achieved checkable event another component of the level can retarget.
 class IAchieveEventConfigurable {
 public:
     virtual ~IAchieveEventConfigurable() = default;
-    virtual void SetEventToAchieveName(const std::string& value) = 0;
+
+    virtual void SetEventToAchieveName(const std::string& eventName) = 0;
 };
 
 }  // namespace Zundrel::Game::Interaction

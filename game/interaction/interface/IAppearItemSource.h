@@ -1,16 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
 namespace Zundrel::Engine {
 class SceneObject;
-}
-namespace Zundrel::Scriptables::Items {
-class ItemDataAsset;
 }
 
 namespace Zundrel::Game::Interaction {
@@ -27,13 +22,6 @@ class AppearItemSource : public Engine::Component, public IAppearItemSource {
 public:
     Engine::SceneObject* GetItem() override = 0;
     virtual Engine::Event<Engine::SceneObject*, Engine::CancellationToken>& OnSpawnItem() = 0;
-};
-
-// A source that hands out live instances of an item asset; the asset may be replaced during play.
-class IAppearItemAssetSource {
-public:
-    virtual ~IAppearItemAssetSource() = default;
-    virtual void SetGrabbableItem(std::shared_ptr<const Scriptables::Items::ItemDataAsset> asset) = 0;
 };
 
 }  // namespace Zundrel::Game::Interaction

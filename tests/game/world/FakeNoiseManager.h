@@ -7,7 +7,7 @@
 
 namespace Zundrel::Game::Environment::Noise::Testing {
 
-// Records each noise added, in order.
+// The noise service for tests: remembers every noise added, in order, and how often silence was asked.
 class FakeNoiseManager final : public INoiseManager {
 public:
     struct Noise {

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/navigation/NavArea.h"
 #include "game/enemy/ai/interface/IZoneConnector.h"
-#include "game/enemy/ai/interface/IZoneWaypoints.h"
+#include "game/enemy/ai/interface/IZoneWaypointLists.h"
 #include "game/world/interface/IChecker.h"
 
 namespace Zundrel::Game::Interaction {
@@ -92,7 +92,7 @@ Engine::Task<> EnableConnectorOnInteract::DoOnInteract(Engine::CancellationToken
 }
 
 Engine::Task<> UpdateZoneTriggerOnInteract::DoOnInteract(Engine::CancellationToken /*cancellationToken*/) {
-    if (auto* zone = Required<Scene::IZoneWaypoints>(*this, zoneTrigger, "zoneTrigger", "zone trigger")) {
+    if (auto* zone = Required<Scene::IZoneWaypointLists>(*this, zoneTrigger, "zoneTrigger", "zone trigger")) {
         zone->UpdateWps();
     }
     co_return;

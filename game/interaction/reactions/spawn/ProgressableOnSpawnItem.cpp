@@ -9,7 +9,7 @@
 namespace Zundrel::Game::Interaction {
 
 void InteractableProgressableOnAppearItem::Initialize() {
-    if (AppearItemSource* itemSource = source.Get()) {
+    if (AppearItemAssetSource* itemSource = source.Get()) {
         itemSource->OnSpawnItem().Add(this, &InteractableProgressableOnAppearItem::OnSpawnItem);
     } else {
         Engine::Log::Error(
@@ -22,20 +22,16 @@ void InteractableProgressableOnAppearItem::OnSpawnItem(Engine::SceneObject* item
     Engine::Log::Info("On Spawn Item on ProgressableAppearItem");
     onProgressEvent_.Invoke(item);
     // Each place advances the chain once.
-    if (AppearItemSource* itemSource = source.Get()) {
+    if (AppearItemAssetSource* itemSource = source.Get()) {
         itemSource->OnSpawnItem().Remove(this, &InteractableProgressableOnAppearItem::OnSpawnItem);
     }
 }
 
 void InteractableProgressableOnAppearItem::SetItemAsset(
     std::shared_ptr<const Scriptables::Items::ItemDataAsset> item) {
-    auto* assetSource = dynamic_cast<IAppearItemAssetSource*>(source.Get());
-    if (assetSource == nullptr) {
-        Engine::Log::Error(
-            "A place of a progressable item chain: its source hands out no item asset to replace");
-        return;
+    if (AppearItemAssetSource* itemSource = source.Get()) {
+        itemSource->SetGrabbableItem(std::move(item));
     }
-    assetSource->SetGrabbableItem(std::move(item));
 }
 
 void InteractablesProgressableSourceOnSpawnItem::Initialize() {

@@ -8,7 +8,7 @@
 #include "engine/net/MeshFilter.h"
 #include "game/flow/interface/ItemDataAsset.h"
 #include "game/interaction/interactables/progressable/InteractablesProgressable.h"
-#include "game/interaction/interface/IAppearItemSource.h"
+#include "game/interaction/items/appear/AppearItemSources.h"
 
 // The item chain: places where, one after another, an item turns up; each item handed out advances it.
 namespace Zundrel::Game::Interaction {
@@ -16,7 +16,7 @@ namespace Zundrel::Game::Interaction {
 // One place of the chain: its source hands out an item once, and that advances the chain.
 class InteractableProgressableOnAppearItem : public InteractableProgressableBase<Engine::SceneObject*> {
 public:
-    Engine::Ref<AppearItemSource> source;
+    Engine::Ref<AppearItemAssetSource> source;
     Engine::AssetRef<Engine::Mesh> mesh;
 
     template <class F>

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/interaction/interface/IOpenClose.h"
 #include "game/interaction/support/TriggerBodies.h"
 #include "game/player/interface/IItemsGrabber.h"
 
@@ -61,17 +60,8 @@ void CloseOnEnemyTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
     if (!IsEnemyCollider(other)) {
         return;
     }
-    Interactable* door = closable.Get();
-    if (door == nullptr) {
-        return;
-    }
-    const auto* openClose = dynamic_cast<const IOpenClose*>(door);
-    if (openClose == nullptr) {
-        Engine::Log::Error("CloseOnEnemyTriggerEnter on '" + gameObject().name + "': field 'closable' ('" +
-                           door->gameObject().name + "') is not a door");
-        return;
-    }
-    if (openClose->IsOpen()) {
+    InteractableOpenClose* door = closable.Get();
+    if (door != nullptr && door->IsOpen()) {
         door->Interact(TokenOf(ctProvider)).Forget();
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/interaction/interactables/Interactable.h"
+#include "game/interaction/interactables/doors/InteractableOpenClose.h"
 #include "game/world/interface/INoiseManager.h"
 #include "game/world/interface/NoiseIntensity.h"
 
@@ -74,8 +75,7 @@ public:
 // An enemy walking in closes the door while it is open, whoever opened it.
 class CloseOnEnemyTriggerEnter : public Engine::Component {
 public:
-    // The door: an interactable that opens and closes.
-    Engine::Ref<Interactable> closable;
+    Engine::Ref<InteractableOpenClose> closable;
     Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
 
     template <class F>

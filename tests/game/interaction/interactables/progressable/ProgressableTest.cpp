@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,9 +11,9 @@
 #include "foundation/settings/Settings.h"
 #include "game/flow/interface/ItemDataAsset.h"
 #include "game/interaction/interactables/Interactable.h"
+#include "game/interaction/items/appear/AppearItemSources.h"
 #include "game/interaction/reactions/spawn/ProgressableOnSpawnItem.h"
 #include "tests/foundation/FakeTimeAdapter.h"
-#include "tests/game/interaction/FakeItemSource.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
 namespace Zundrel::Game::Interaction {
@@ -22,7 +23,18 @@ using Data::DifficultyMode;
 using Place = InteractableProgressableOnAppearItem;
 using Scriptables::Items::ItemDataAsset;
 
-using Testing::FakeItemSource;
+// The level's items: an instance per item name.
+class FakeItems final : public Scene::Spawn::IItemsFacade {
+public:
+    std::map<std::string, Engine::SceneObject*> instances;
+
+    void OnStartGame() override {}
+    Scriptables::Items::IItemData* GetItem(const std::string&) override { return nullptr; }
+    Engine::SceneObject* GetGameplayItem(const std::string& name, bool, bool) override {
+        const auto it = instances.find(name);
+        return it != instances.end() ? it->second : nullptr;
+    }
+};
 
 // A chain over six places, each an interactable with an item source; three places are picked on Medium.
 class ProgressableTest : public ::testing::Test, protected Testing::InteractionWorld {
@@ -39,9 +51,15 @@ protected:
             Engine::SceneObject& placeObject = Object(("Place" + std::to_string(i)).c_str());
             Place place;
             place.interactables.push_back(&placeObject.AddComponent<Interactable>());
-            auto& items = placeObject.AddComponent<FakeItemSource>();
-            items.item = &Object(("Item" + std::to_string(i)).c_str());
-            items.item->AddComponent<Engine::MeshFilter>();
+            auto& items = placeObject.AddComponent<AppearItemAssetSource>();
+            items.itemsFacade = &itemsFacade;
+            items.ctProvider = &tokens;
+            auto asset = std::make_shared<ItemDataAsset>();
+            asset->itemName = "Item" + std::to_string(i);
+            items.appearItemAsset = asset;
+            Engine::SceneObject& item = Object(asset->itemName.c_str());
+            item.AddComponent<Engine::MeshFilter>();
+            itemsFacade.instances[asset->itemName] = &item;
             place.source = &items;
             auto mesh = std::make_shared<Engine::Mesh>();
             mesh->name = "Mesh" + std::to_string(i);
@@ -82,10 +100,9 @@ protected:
         }
         return on;
     }
-    FakeItemSource& SourceOf(int candidate) {
-        return *static_cast<FakeItemSource*>(Candidate(candidate).source.Get());
-    }
+    AppearItemAssetSource& SourceOf(int candidate) { return *Candidate(candidate).source.Get(); }
 
+    FakeItems itemsFacade;
     Data::VornSettings settings;
     Utils::Testing::FakeTimeAdapter time;
     CheckableEvents::CheckableEventsProvider events;
@@ -177,6 +194,8 @@ TEST_F(ProgressableTest, StepListenersGiveTheItemThePlaceMeshAndThePlaceItsNextI
     next.progressable = chain;
     const auto first = std::make_shared<ItemDataAsset>();
     const auto second = std::make_shared<ItemDataAsset>();
+    second->itemName = "Hidden";
+    itemsFacade.instances["Hidden"] = &Object("Hidden");
     next.hiddenItems = {first, second};
     world.Awaken(listeners);
     world.RunStarts();
@@ -186,10 +205,11 @@ TEST_F(ProgressableTest, StepListenersGiveTheItemThePlaceMeshAndThePlaceItsNextI
 
     Engine::SceneObject* item = SourceOf(picks[0]).GetItem();
     EXPECT_EQ(item->GetComponent<Engine::MeshFilter>()->sharedMesh, Candidate(picks[1]).mesh);
-    EXPECT_EQ(SourceOf(picks[1]).asset, second);
+    EXPECT_EQ(SourceOf(picks[1]).appearItemAsset, second);
 
     SourceOf(picks[1]).GetItem();
-    EXPECT_EQ(SourceOf(picks[2]).asset, nullptr) << "no hidden item for that step";
+    EXPECT_EQ(SourceOf(picks[2]).appearItemAsset->itemName, "Item" + std::to_string(picks[2]))
+        << "no hidden item for that step";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "field 'hiddenItems' has no entry 2"));
 }
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "game/enemy/ai/interface/IZoneConnector.h"
-#include "game/enemy/ai/interface/IZoneWaypoints.h"
+#include "game/enemy/ai/interface/IZoneWaypointLists.h"
 #include "game/interaction/reactions/navigation/NavigationReactions.h"
 #include "game/world/interface/IChecker.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -24,7 +24,7 @@ public:
     void SetConnectorEnabled(bool value) override { enabledConnector = value; }
 };
 
-class FakeZone final : public Engine::Component, public Scene::IZoneWaypoints {
+class FakeZone final : public Engine::Component, public Scene::IZoneWaypointLists {
 public:
     int updates = 0;
     void UpdateWps() override { ++updates; }

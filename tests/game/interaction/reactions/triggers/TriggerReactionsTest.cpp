@@ -6,10 +6,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "game/enemy/ai/interface/IAI.h"
-#include "game/interaction/interface/IOpenClose.h"
 #include "game/interaction/reactions/triggers/TriggerEnterReactions.h"
-#include "tests/game/interaction/InteractionFixture.h"
-#include "tests/game/world/FakeNoiseManager.h"
+#include "tests/game/interaction/doors/DoorFixture.h"
 #include "tests/ui/framework/helpers/HandFakes.h"
 
 namespace Zundrel::Game::Interaction {
@@ -37,23 +35,8 @@ private:
     Engine::Event<IAI*, Engine::Vector3> seen_;
 };
 
-// A door whose interaction swaps it between open and closed.
-class FakeDoor final : public Interactable, public IOpenClose {
-public:
-    bool open = false;
-    bool IsOpen() const override { return open; }
-    Engine::Task<> SetClosed(bool, bool) override {
-        open = false;
-        co_return;
-    }
-    Engine::Task<> ItemResponseToInteraction(Engine::CancellationToken) override {
-        open = !open;
-        co_return;
-    }
-};
-
 // A volume, the player (its character controller on a child, a hand collider beside it) and an enemy.
-class TriggerReactionsTest : public ::testing::Test, protected Testing::InteractionWorld {
+class TriggerReactionsTest : public ::testing::Test, protected Testing::DoorWorld {
 protected:
     TriggerReactionsTest() {
         volume = &Object("Volume");
@@ -77,7 +60,6 @@ protected:
     }
 
     FakeItemsGrabber grabber;
-    Environment::Noise::Testing::FakeNoiseManager noise;
     Engine::SceneObject* volume = nullptr;
     Engine::Collider* controller = nullptr;
     Engine::Collider* hand = nullptr;
@@ -141,19 +123,25 @@ TEST_F(TriggerReactionsTest, ThePlayerWalkingInUsesTheInteractableWithItsConditi
     EXPECT_EQ(lines.back(), "lamp end");
 }
 
-TEST_F(TriggerReactionsTest, AnEnemyClosesAnOpenDoorAndLeavesAClosedOneAsItIs) {
+TEST_F(TriggerReactionsTest, AnEnemyClosesADoorThePlayerOpenedAndLeavesAClosedOneAsItIs) {
     auto& closer = volume->AddComponent<CloseOnEnemyTriggerEnter>();
     closer.ctProvider = &tokens;
-    auto& door = Object("Door").AddComponent<FakeDoor>();
+    InteractableOpenClose& door = MakeDoor("Door");
     closer.closable = &door;
     closer.OnTriggerEnter(*enemy);
+    Seconds(1.0);
     EXPECT_FALSE(door.IsOpen());
+    EXPECT_EQ(lines, Lines{});
 
-    door.open = true;
+    door.Interact({}).Forget();
+    Seconds(1.0);
+    ASSERT_TRUE(door.IsOpen());
     closer.OnTriggerEnter(*controller);
     EXPECT_TRUE(door.IsOpen()) << "only enemies close it";
     closer.OnTriggerEnter(*enemy);
+    Seconds(1.0);
     EXPECT_FALSE(door.IsOpen());
+    EXPECT_EQ(lines.back(), "Door close");
 }
 
 }  // namespace
