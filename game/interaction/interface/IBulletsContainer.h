@@ -4,22 +4,19 @@
 
 #include "engine/core/Object.h"
 
-namespace Zundrel::Engine {
-class SceneObject;
-}
-
 namespace Zundrel::Game::Interaction {
 
-// A store of bullets placed in the world.
+// Bullets stored in the world (a box of ammunition), shown by one graphic per bullet.
 class IBulletsContainer {
 public:
     virtual ~IBulletsContainer() = default;
+
     virtual int StartBulletsAmount() const = 0;
-    // The objects that show the stored bullets.
     virtual const std::vector<Engine::Ref<Engine::SceneObject>>& BulletGraphics() const = 0;
     virtual int BulletAmount() const = 0;
+    // Replaces the stored amount (it does not add).
     virtual void Deposit(int amount) = 0;
-    // Takes every bullet out and gives how many there were; the store is empty afterwards.
+    // Takes every stored bullet: returns the amount and leaves none.
     virtual int Withdraw() = 0;
 };
 

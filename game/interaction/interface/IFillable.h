@@ -3,20 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 
 namespace Zundrel::Game::Interaction {
 
-// One content a fillable item accepts.
+// One content a container accepts: its colour, the name it is filled by, and how often it was filled
+// since the last emptying.
 struct FillItem {
-    std::string item;  // a label
+    std::string item;
     Engine::Color color;
     std::string fillEventName;
-    int count = 0;  // fills of this content since the last emptying
+    int count = 0;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("item", &FillItem::item);
+        f.Field("color", &FillItem::color);
+        f.Field("fillEventName", &FillItem::fillEventName);
+        f.Field("count", &FillItem::count);
+    }
 };
 
-// An item that can be filled with named contents (a bottle, a bucket) and emptied.
+// A container filled with named contents and emptied.
 class IFillable {
 public:
     virtual ~IFillable() = default;
@@ -26,8 +36,9 @@ public:
     virtual Engine::Event<>& OnUnFill() = 0;
     virtual void Fill(const std::string& fillEventName) = 0;
     virtual void UnFill() = 0;
+    // The colour of the empty liquid.
     virtual Engine::Color StartColor() const = 0;
-    // The colour of the current contents.
+    // The current colour of the liquid.
     virtual Engine::Color GetColor() const = 0;
 };
 

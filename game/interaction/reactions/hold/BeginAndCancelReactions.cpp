@@ -8,8 +8,6 @@
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "foundation/interface/ITimeAdapter.h"
 #include "game/audio/interface/IAudioProvider.h"
-#include "game/enemy/body/interface/ICapturer.h"
-#include "game/interaction/interface/IResetable.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerMovement.h"
 #include "game/world/interface/INoiseManager.h"
@@ -28,15 +26,10 @@ Engine::Task<> ResetResetableCapturerOnInteractionBegin::ResetUnlessCaptured() {
             co_return;
         }
     }
-    Engine::SceneObject* capturerObject = capturer.Get();
-    auto* device =
-        capturerObject != nullptr ? capturerObject->GetComponent<IA::Capture::ICapturer>() : nullptr;
-    if (device != nullptr && device->CaptureDone()) {
+    if (IA::Capture::Capturer* device = capturer.Get(); device != nullptr && device->CaptureDone()) {
         co_return;
     }
-    Engine::SceneObject* resetableObject = resetable.Get();
-    if (auto* target =
-            resetableObject != nullptr ? resetableObject->GetComponent<Resetables::IResetable>() : nullptr) {
+    if (Resetables::Resetable* target = resetable.Get()) {
         target->Reset();
     }
 }

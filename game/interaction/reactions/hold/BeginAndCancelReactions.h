@@ -6,8 +6,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "game/enemy/body/interface/Capturer.h"
 #include "game/interaction/reactions/OnCancelHoldInteractionConsequence.h"
 #include "game/interaction/reactions/OnInteractionBegin.h"
+#include "game/interaction/resetables/Resetable.h"
 #include "game/world/interface/NoiseIntensity.h"
 
 namespace Zundrel::Utils {
@@ -30,10 +32,8 @@ namespace Zundrel::Game::Interaction {
 // After waitSeconds of game time, resets a resettable unless the capturer has completed its capture.
 class ResetResetableCapturerOnInteractionBegin : public OnInteractionBegin {
 public:
-    // The object with the capture device (ICapturer).
-    Engine::Ref<Engine::SceneObject> capturer;
-    // The object with the resettable.
-    Engine::Ref<Engine::SceneObject> resetable;
+    Engine::Ref<IA::Capture::Capturer> capturer;
+    Engine::Ref<Resetables::Resetable> resetable;
     float waitSeconds = 0.0f;
     Utils::ITimeAdapter* timeAdapter = nullptr;               // injected
     Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected

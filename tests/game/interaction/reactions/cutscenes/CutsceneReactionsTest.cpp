@@ -150,6 +150,14 @@ public:
     bool open = false;
     Testing::Lines calls;
     bool IsOpen() const override { return open; }
+    void SetRotationOpen(Engine::Vector3) override {}
+    void SetRotationClosed(Engine::Vector3) override {}
+    void SetPositionOpen(Engine::Vector3) override {}
+    void SetPositionClosed(Engine::Vector3) override {}
+    Engine::Event<>& OnStartInteraction() override { return events_[0]; }
+    Engine::Event<>& OnEndInteraction() override { return events_[1]; }
+    Engine::Event<>& OnOpen() override { return events_[2]; }
+    Engine::Event<>& OnClose() override { return events_[3]; }
     Engine::Task<> SetClosed(bool updateMotion, bool doAnimation) override {
         calls.push_back(std::string("SetClosed") + (updateMotion ? " motion" : "") +
                         (doAnimation ? " animated" : ""));
@@ -162,6 +170,9 @@ public:
         open = true;
         return Engine::CompletedTask();
     }
+
+private:
+    Engine::Event<> events_[4];
 };
 
 struct Services {

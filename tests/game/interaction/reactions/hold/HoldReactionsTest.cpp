@@ -5,9 +5,8 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
-#include "game/enemy/body/interface/ICapturer.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
-#include "game/interaction/interface/IResetable.h"
+#include "game/interaction/interface/IOnReset.h"
 #include "game/interaction/reactions/hold/BeginAndCancelReactions.h"
 #include "game/interaction/reactions/hold/HoldFollowReactions.h"
 #include "game/world/interface/INoiseManager.h"
@@ -28,21 +27,17 @@ public:
     void SetToSilence() override {}
 };
 
-class FakeCapturer final : public Engine::Component, public IA::Capture::ICapturer {
+class FakeCapturer final : public IA::Capture::Capturer {
 public:
-    bool done = false;
-    bool CaptureDone() const override { return done; }
-    Engine::Event<IA::Capture::Capturable*>& OnCaptureCapturable() override { return onCapture_; }
+    void SetDone(bool done) { captureDone_ = done; }
     void TryCapture() override {}
-
-private:
-    Engine::Event<IA::Capture::Capturable*> onCapture_;
 };
 
-class FakeResetable final : public Engine::Component, public Resetables::IResetable {
+// A part of a room that counts its resets.
+class CountedReset final : public Engine::Component, public Resetables::IOnReset {
 public:
     int resets = 0;
-    void Reset() override { ++resets; }
+    void DOReset() override { ++resets; }
 };
 
 struct Services {
@@ -190,11 +185,13 @@ TEST_F(HoldReactionsTest, TheResettableIsResetAfterTheWaitUnlessTheCaptureIsDone
         SCOPED_TRACE(captured ? "captured" : "free");
         NewDrawer();
         auto& capturer = Object("Trap").AddComponent<FakeCapturer>();
-        capturer.done = captured;
-        auto& resetable = Object("Room").AddComponent<FakeResetable>();
+        capturer.SetDone(captured);
+        Engine::SceneObject& room = Object("Room");
+        auto& resetable = room.AddComponent<CountedReset>();
+        room.AddComponent<Resetables::Resetable>();
         auto& reaction = drawer->AddComponent<ResetResetableCapturerOnInteractionBegin>();
-        reaction.capturer = &capturer.gameObject();
-        reaction.resetable = &resetable.gameObject();
+        reaction.capturer = &capturer;
+        reaction.resetable = room.GetComponent<Resetables::Resetable>();
         reaction.waitSeconds = 1.0f;
         reaction.timeAdapter = &time;
         reaction.ctProvider = &tokens;
