@@ -289,6 +289,36 @@ TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTab
     EXPECT_NEAR(to[2].get<float>(), -1.0f, 1e-3f);
 }
 
+TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 1400, DemoScript().string());
+    // The gun's road after the stand-up: its button on the shared action control, the take, the two
+    // darts counted down, and each dart reaching the target.
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& values = line["values"];
+        if (line["frame"].get<int64_t>() < 1250) {
+            continue;
+        }
+        if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
+            road.push_back(name + " " + values["item"].get<std::string>());
+        } else if (kind == "buttons") {
+            road.push_back(name + " " + values["object"].get<std::string>() + " on " +
+                           values["control"].get<std::string>());
+        } else if (kind == "weapons" && name == "Shot") {
+            road.push_back("Shot, bullets left " + values["bullets"].dump());
+        } else if (kind == "weapons") {
+            road.push_back(name + " " + values["target"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Selected GUN", "Shown Gun on KeyAction", "Hidden Gun on KeyAction", "Grabbed Gun",
+                        "Shown Gun on KeyAction", "Shot, bullets left 1", "TargetHit Target",
+                        "Shot, bullets left 0", "Shown Gun on KeyAction", "TargetHit Target"}));
+}
+
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
     TempFolder temp;
     const std::string user = (temp.path() / "user").string();
