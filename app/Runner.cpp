@@ -204,6 +204,17 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         }
         bool set;
     } userData(options.userData);
+    // One running game per data folder: a second one would race the first on the install key and the saves.
+    const Result<std::filesystem::path> folder = DataDirectory::Get();
+    if (!folder) {
+        err << "zundrel: " << folder.Error() << "\n";
+        return 3;
+    }
+    Result<DataDirectoryLock> hold = DataDirectoryLock::Acquire(folder.Value());
+    if (!hold) {
+        err << "zundrel: " << hold.Error() << "\n";
+        return 3;
+    }
     return RunGame(options, out, err, afterFrame);
 }
 
