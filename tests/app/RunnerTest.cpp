@@ -258,6 +258,37 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
                                               "selected"}));
 }
 
+TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTableTheNextDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // The key's grab-drop flag, the drawer and the counter's summary, in the order they were traced.
+    std::vector<std::string> flags;
+    std::vector<Json> resets;
+    int deaths = 0;
+    for (const Json& line : lines) {
+        if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "KeyInHand" || event == "DrawerOpened" || event == "KitchenSearched") {
+                flags.push_back(line["name"].get<std::string>() + " " + event);
+            }
+        } else if (MessageOf(line) == "GameLoop: OnMainGamePlayerDeath") {
+            ++deaths;
+        } else if (line["kind"] == "reset" && line["values"]["object"] == "Key" && deaths == 1) {
+            resets.push_back(line["values"]);
+        }
+    }
+    EXPECT_EQ(flags, (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
+                                               "Achieve KitchenSearched"}));
+    // The second day puts the key the player dropped back where it lay on the table.
+    ASSERT_EQ(resets.size(), 1u);
+    const Json& from = resets[0]["from"];
+    const Json& to = resets[0]["to"];
+    EXPECT_GT(std::abs(from[1].get<float>() - 1.0f), 0.5f) << "the dropped key lay on the floor";
+    EXPECT_NEAR(to[0].get<float>(), 0.0f, 1e-3f);
+    EXPECT_NEAR(to[1].get<float>(), 1.0f, 1e-3f);
+    EXPECT_NEAR(to[2].get<float>(), -1.0f, 1e-3f);
+}
+
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
     TempFolder temp;
     const std::string user = (temp.path() / "user").string();

@@ -10,6 +10,7 @@
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
+#include "foundation/composition/standins/ResetOnNewDay.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -27,6 +28,7 @@ std::vector<StandInType> StandInTypes() {
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"AchieveEventOnInteract", &RegisterInjectableStandIn<AchieveEventOnInteract>},
+        {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {
