@@ -289,6 +289,41 @@ TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTab
     EXPECT_NEAR(to[2].get<float>(), -1.0f, 1e-3f);
 }
 
+// The second day of the script, in the frames below, ends before the guard comes at frame 2573.
+constexpr int kSecondDayFrames = 2300;
+
+TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTheBasket) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kSecondDayFrames, DemoScript().string());
+    // What the keyboard's interact did on the second day, with what was selected, and what followed.
+    std::vector<std::string> road;
+    std::string selected;
+    for (const Json& line : lines) {
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (frame < 1948 || frame >= kSecondDayFrames) {
+            continue;
+        }
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "items") {
+            const std::string item = line["values"]["item"].get<std::string>();
+            if (line["name"] == "Selected") {
+                selected = item;
+            } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
+                road.push_back(line["name"].get<std::string>() + " " + item);
+            }
+        } else if (message == "Clicked button E") {
+            road.push_back("E on " + selected);
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+            road.push_back("Achieve " + line["values"]["event"].get<std::string>());
+        } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
+            road.push_back(message);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
+                                              "E on MUG", "Grabbed Mug", "E on BASKET", "Dropped Mug",
+                                              "Achieve MugInBasket", "Add grabbable Mug"}));
+}
+
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
     TempFolder temp;
     const std::string user = (temp.path() / "user").string();
