@@ -2,13 +2,17 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/conditions/ConditionTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/items/triggers/ItemTriggerOwners.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
+#include "game/interaction/reactions/audiovisual/AudiovisualReactions.h"
+#include "game/interaction/reactions/world/WorldObjectReactions.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -34,6 +38,10 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterConditionTypes(registry);
+    RegisterItemTriggerTypes(registry);
+    RegisterWorldReactionTypes(registry);
+    RegisterAudiovisualReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction
