@@ -195,6 +195,17 @@ TEST_F(WorldObjectReactionsTest, EachWorldReactionChangesItsObjectAsItsFieldsSay
              EXPECT_FALSE(body->isKinematic);
              ExpectNear(body->velocity(), {3.0f, 0.0f, 0.0f});
          }},
+        {"force: a zero custom force pushes nothing rather than a direction of no numbers",
+         [this](Engine::SceneObject& owner) {
+             Body(owner, true);
+             auto& force = owner.AddComponent<AddForceOnInteract>();
+             force.useCustomForce = true;
+         },
+         1, 0.0,
+         [&](Engine::SceneObject& owner) {
+             ExpectNear(owner.GetComponent<Engine::Rigidbody>()->velocity(), {0.0f, 0.0f, 0.0f});
+             EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+         }},
         {"break: the pieces get one impulse however often it is used",
          [this](Engine::SceneObject& owner) {
              auto& pieces = Object("Pieces");
