@@ -14,6 +14,9 @@ namespace Zundrel::Engine {
 class MeshRenderer final : public Component {
 public:
     std::vector<AssetRef<Material>> sharedMaterials;
+    // The colour of the renderer's own material: tinting one renderer leaves the shared materials as
+    // they are. Set at run time.
+    Color materialColor;
 
     // The renderer's own copy of its first material, made on first use and put in its place, so a
     // change to it (a colour) shows on this renderer only.

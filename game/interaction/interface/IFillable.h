@@ -9,9 +9,10 @@
 
 namespace Zundrel::Game::Interaction {
 
-// One content a container accepts, and how many times it was filled with it since it was last emptied.
+// One content a container accepts: its colour, the name it is filled by, and how often it was filled
+// since the last emptying.
 struct FillItem {
-    std::string item;  // a label
+    std::string item;
     Engine::Color color;
     std::string fillEventName;
     int count = 0;
@@ -25,21 +26,19 @@ struct FillItem {
     }
 };
 
-// A container filled with named contents; the counts are part of the level's puzzle state.
+// A container filled with named contents and emptied.
 class IFillable {
 public:
     virtual ~IFillable() = default;
-
-    virtual std::vector<FillItem>& FillEvents() = 0;
+    virtual const std::vector<FillItem>& FillEvents() const = 0;
     virtual void SetFillEvents(std::vector<FillItem> value) = 0;
-    // Raised with the fill's name on every fill, matched or not.
     virtual Engine::Event<const std::string&>& OnFill() = 0;
     virtual Engine::Event<>& OnUnFill() = 0;
     virtual void Fill(const std::string& fillEventName) = 0;
-    // Empties the container: every count back to 0 and the liquid back to its start colour.
     virtual void UnFill() = 0;
+    // The colour of the empty liquid.
     virtual Engine::Color StartColor() const = 0;
-    // The liquid's colour now.
+    // The current colour of the liquid.
     virtual Engine::Color GetColor() const = 0;
 };
 

@@ -7,22 +7,20 @@
 
 namespace Zundrel::Game::Environment::Noise::Testing {
 
-// One noise that was added.
-struct NoiseCall {
-    Engine::Vector3 position{0.0f};
-    NoiseIntensity intensity = NoiseIntensity::Silence;
-};
-
-// Records every noise in order; silencing is counted.
+// The noise service for tests: remembers every noise added, in order, and how often silence was asked.
 class FakeNoiseManager final : public INoiseManager {
 public:
-    std::vector<NoiseCall> noises;
-    int silenced = 0;
+    struct Noise {
+        Engine::Vector3 position;
+        NoiseIntensity intensity;
+    };
+    std::vector<Noise> noises;
+    int silences = 0;
 
     void AddNoise(Engine::Vector3 position, NoiseIntensity intensity) override {
         noises.push_back({position, intensity});
     }
-    void SetToSilence() override { ++silenced; }
+    void SetToSilence() override { ++silences; }
 };
 
 }  // namespace Zundrel::Game::Environment::Noise::Testing

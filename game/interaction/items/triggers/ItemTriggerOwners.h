@@ -74,7 +74,7 @@ public:
         f.Inject(&Fillable::audioProvider);
     }
 
-    std::vector<FillItem>& FillEvents() override { return fillEvents; }
+    const std::vector<FillItem>& FillEvents() const override { return fillEvents; }
     void SetFillEvents(std::vector<FillItem> value) override { fillEvents = std::move(value); }
     Engine::Event<const std::string&>& OnFill() override { return onFill_; }
     Engine::Event<>& OnUnFill() override { return onUnFill_; }

@@ -17,6 +17,7 @@
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/interaction/FakeGrabbable.h"
+#include "tests/game/interaction/FakeOpenClose.h"
 #include "tests/game/interaction/InteractionFixture.h"
 #include "tests/game/player/FakeItemsGrabber.h"
 #include "tests/game/player/FakePlayer.h"
@@ -27,17 +28,6 @@ namespace Zundrel::Game::Interaction {
 namespace {
 
 using Environment::Noise::NoiseIntensity;
-
-// A door whose open state a test sets.
-class FakeDoor final : public Engine::Component, public IOpenClose {
-public:
-    bool open = false;
-    bool IsOpen() const override { return open; }
-    Engine::Task<> SetClosed(bool, bool) override {
-        open = false;
-        return Engine::CompletedTask();
-    }
-};
 
 class FakeChase final : public Engine::Component,
                         public IA::Enemy::Behaviour::IEnemyFollowPlayerBehaviour,
@@ -179,7 +169,7 @@ TEST_F(ConditionsTest, EachTestOfTheKindsDecidesTheirAnswer) {
     EXPECT_TRUE(multiple.IsMet());
 
     auto& doorObject = Object("Door");
-    auto& door = doorObject.AddComponent<FakeDoor>();
+    auto& door = doorObject.AddComponent<Testing::FakeOpenClose>();
     auto& closed = Object("DoorClosed").AddComponent<ConditionToInteractDoorIsClosed>();
     closed.door = &doorObject;
     EXPECT_TRUE(closed.IsMet());
