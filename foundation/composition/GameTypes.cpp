@@ -6,7 +6,6 @@
 #include "foundation/cloud/CloudTypes.h"
 #include "foundation/composition/GameModule.h"
 #include "foundation/composition/UIModule.h"
-#include "foundation/composition/standins/AchieveEventOnInteract.h"
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
@@ -38,6 +37,7 @@
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 
@@ -62,7 +62,6 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<HintsStandIn>("HintsStandIn");
     registry.RegisterComponent<PendingServicesStandIn>("PendingServicesStandIn");
     Engine::RegisterInjectableComponent<PlayerPoseTracer>(registry, "PlayerPoseTracer");
-    Engine::RegisterInjectableComponent<AchieveEventOnInteract>(registry, "AchieveEventOnInteract");
 
     Utils::RegisterFoundationTimeTypes(registry);
     CheckableEvents::RegisterFoundationCheckableEventsTypes(registry);
@@ -93,6 +92,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerTypes(registry);
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
+    Game::Tutorial::RegisterGameTutorialTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

@@ -9,6 +9,7 @@
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
+#include "game/interaction/reactions/flow/FlowReactionTypes.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -34,6 +35,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterFlowReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

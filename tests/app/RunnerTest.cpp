@@ -238,13 +238,34 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
             } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
                 road.push_back(what);
             }
-        } else if (message.rfind("Interaction: ", 0) == 0) {
-            road.push_back(message + " with " + selected + " selected");
+        } else if (line["kind"] == "checkable" && line["values"]["event"] == "DrawerOpened") {
+            road.push_back(line["name"].get<std::string>() + " DrawerOpened with " + selected + " selected");
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
-                                              "Interaction: 'Drawer' achieves 'DrawerOpened' with DRAWER "
-                                              "selected"}));
+                                              "Achieve DrawerOpened with DRAWER selected"}));
+}
+
+TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Ticked in the menu, the tutorial runs its steps as the script does them and completes on the
+    // drawer; then it is off, so the later days of the game play without it.
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "analytics" && line["name"].get<std::string>().rfind("Tutorial_", 0) == 0) {
+            road.push_back(line["name"].get<std::string>());
+        } else if (message.rfind("Tutorial: ", 0) == 0) {
+            road.push_back(message.substr(10));
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Tutorial_Started", "'Tutorial' begins",
+                        "mini tutorial 'TakeTheKeyAndOpenTheDrawer' begins",
+                        "mini tutorial 'TakeTheKeyAndOpenTheDrawer' done", "mini tutorial 'Walk' begins",
+                        "mini tutorial 'Walk' done", "mini tutorial 'LookAround' begins",
+                        "mini tutorial 'LookAround' done", "'Tutorial' completed", "Tutorial_Completed"}));
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

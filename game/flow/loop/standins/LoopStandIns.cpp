@@ -34,6 +34,10 @@ void StandInMainMenu::Update() {
     if (!start_.has_value() || start_->IsCompleted()) {
         return;
     }
+    if (settings != nullptr && !tutorialKey.empty() && KeyDown(world(), tutorialKey)) {
+        Engine::Log::Info("StandIn: the main menu ticks the tutorial");
+        settings->SetTutorial(true);
+    }
     const bool timeUp = autoStartSeconds > 0.0f && world().clock.time - askedAt_ >= autoStartSeconds;
     if (timeUp || KeyDown(world(), startKey)) {
         Engine::Log::Info("StandIn: the main menu starts a game");
@@ -160,7 +164,7 @@ void GameLoopTracer::OnDestroy() {
 }
 
 void RegisterGameFlowLoopStandInTypes(Engine::TypeRegistry& registry) {
-    registry.RegisterComponent<StandInMainMenu>("StandInMainMenu");
+    Engine::RegisterInjectableComponent<StandInMainMenu>(registry, "StandInMainMenu");
     registry.RegisterComponent<StandInTransitionView>("StandInTransitionView");
     Engine::RegisterInjectableComponent<StandInPlayerInput>(registry, "StandInPlayerInput");
     registry.RegisterComponent<StandInEnemy>("StandInEnemy");
