@@ -20,6 +20,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "foundation/composition/GameTypes.h"
+#include "foundation/composition/standins/StandIns.h"
 #include "foundation/dev_tools/DevToolCommands.h"
 
 namespace Zundrel::App {
@@ -89,6 +90,8 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     RegisterEngineTypes(types);
     RegisterRunnerTypes(types);
     Composition::RegisterGameTypes(types);
+    Log::Info(
+        Composition::StandInsInUseLine(Composition::RegisterStandInsNamedIn(types, options.dataFolder)));
 
     World world;
     TraceClock traceClock(world.clock);
@@ -197,6 +200,17 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
         }
         bool set;
     } userData(options.userData);
+    // One running game per data folder: a second one would race the first on the install key and the saves.
+    const Result<std::filesystem::path> folder = DataDirectory::Get();
+    if (!folder) {
+        err << "zundrel: " << folder.Error() << "\n";
+        return 3;
+    }
+    Result<DataDirectoryLock> hold = DataDirectoryLock::Acquire(folder.Value());
+    if (!hold) {
+        err << "zundrel: " << hold.Error() << "\n";
+        return 3;
+    }
     return RunGame(options, out, err);
 }
 

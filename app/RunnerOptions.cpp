@@ -41,7 +41,8 @@ std::string HelpText() {
            "\n"
            "There is no window yet: without --headless the runner says so and runs headless.\n"
            "Exit status: 0 when the run ends normally (or the game's own quit code), 1 when a scene, asset\n"
-           "or input script cannot be loaded, 2 for a bad command line.\n";
+           "or input script cannot be loaded, 2 for a bad command line, 3 when the user-data folder cannot\n"
+           "be made or another running game holds it.\n";
 }
 
 Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& arguments) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonFailure.h"
+
 namespace Zundrel::Engine {
 
 namespace {
@@ -57,10 +59,11 @@ Json AssetDatabase::ReadJson(std::string_view path) const {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    const std::string content = text.str();
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw LoadError(name, "", "", std::string("malformed JSON: ") + e.what());
+        return Json::parse(content);
+    } catch (const Json::exception& e) {
+        throw LoadError(name, "", "", "malformed JSON: " + JsonFailureText(e, content));
     }
 }
 

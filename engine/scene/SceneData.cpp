@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonFailure.h"
 #include "engine/core/Layers.h"
 
 namespace Zundrel::Engine {
@@ -248,8 +249,9 @@ std::shared_ptr<const SceneData> SceneData::ParseText(std::string_view text, std
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(std::move(file), "", "", std::string("malformed JSON: ") + e.what());
+    } catch (const Json::exception& e) {
+        // Any failure of the library, a number out of range as much as a missing brace.
+        throw LoadError(std::move(file), "", "", "malformed JSON: " + JsonFailureText(e, text));
     }
     return Parse(std::move(document), std::move(file), types);
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/JsonFailure.h"
+
 namespace Zundrel::Engine::Detail {
 
 namespace {
@@ -164,8 +166,8 @@ std::string Dump(const Json& value, bool pretty) {
 Result<Json> Parse(std::string_view text, const std::string& source) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return Failure{LoadError(source, "", "", std::string("malformed JSON: ") + e.what()).what()};
+    } catch (const Json::exception& e) {
+        return Failure{LoadError(source, "", "", "malformed JSON: " + JsonFailureText(e, text)).what()};
     }
 }
 

@@ -1,6 +1,12 @@
 #include "engine/storage/DataDirectory.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -56,6 +62,12 @@ Result<std::filesystem::path> DataDirectory::Get() {
     const std::filesystem::path& path = directory.Value();
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
+        // A folder made by hand or by an older build may let others in; the keys and saves are the user's.
+        const std::filesystem::perms mode = std::filesystem::status(path, error).permissions();
+        if (!error && (mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)) !=
+                          std::filesystem::perms::none) {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+        }
         return directory;
     }
     if (!std::filesystem::create_directories(path, error) && error) {
@@ -81,6 +93,40 @@ Result<std::filesystem::path> DataDirectory::PathOf(std::string_view name, std::
         return directory;
     }
     return directory.Value() / fileName;
+}
+
+Result<DataDirectoryLock> DataDirectoryLock::Acquire(const std::filesystem::path& directory) {
+    const std::filesystem::path file = directory / kFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return Failure{"cannot open the lock file '" + file.string() + "': " + std::strerror(errno)};
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            return Failure{"the data folder '" + directory.string() + "' is in use by another running game"};
+        }
+        return Failure{"cannot lock '" + file.string() + "': " + std::strerror(error)};
+    }
+    return DataDirectoryLock(fd);
+}
+
+DataDirectoryLock& DataDirectoryLock::operator=(DataDirectoryLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
 }  // namespace Zundrel::Engine

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace Zundrel::Engine::Files {
 
@@ -106,14 +108,32 @@ Status SyncDirectory(const std::filesystem::path& directory, const std::filesyst
     return {};
 }
 
+// A new file of this process only: O_EXCL so nothing already there (a stale temporary, a planted link) is
+// reused, O_NOFOLLOW so a link is never followed, mode 0600 from the first moment.
+FileDescriptor CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    static uint64_t count = 0;
+    const std::string prefix = TemporaryPathFor(path).string() + "-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = prefix + std::to_string(++count);
+        FileDescriptor file(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.Get() >= 0 || errno != EEXIST) {
+            return FileDescriptor(file.Release());
+        }
+    }
+    errno = EEXIST;
+    return FileDescriptor(-1);
+}
+
 Status WriteAtomic(const std::filesystem::path& path, const char* data, size_t size) {
     if (path.filename().empty()) {
         return Failure{"cannot write " + Quoted(path) + ": not a file name"};
     }
-    const std::filesystem::path temporary = TemporaryPathFor(path);
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    std::filesystem::path temporary;
+    FileDescriptor file = CreateTemporary(path, temporary);
     if (file.Get() < 0) {
-        return SystemFailure("cannot create " + Quoted(temporary) + " to write " + Quoted(path), errno);
+        return SystemFailure("cannot create a temporary " + Quoted(temporary) + " to write " + Quoted(path),
+                             errno);
     }
     const auto discard = [&](Status failure) {
         ::unlink(temporary.c_str());
@@ -179,6 +199,29 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     return temporary;
+}
+
+std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> removed;
+    const std::string stem = TemporaryPathFor(path).filename().string();
+    const std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
+        const std::string name = entry.path().filename().string();
+        // "<name>.tmp" (older builds) and "<name>.tmp-<process>-<count>"; links and files alike, never
+        // followed.
+        if (name != stem && name.rfind(stem + "-", 0) != 0) {
+            continue;
+        }
+        std::error_code kind;
+        if (entry.is_directory(kind) && !entry.is_symlink(kind)) {
+            continue;
+        }
+        if (::unlink(entry.path().c_str()) == 0) {
+            removed.push_back(entry.path());
+        }
+    }
+    return removed;
 }
 
 }  // namespace Zundrel::Engine::Files

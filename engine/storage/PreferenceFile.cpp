@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/JsonFailure.h"
+
 namespace Zundrel::Engine::PreferenceFile {
 
 namespace {
@@ -186,8 +188,8 @@ Result<PreferenceEntries> Decode(std::string_view text) {
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return Failure{std::string("not valid JSON: ") + error.what()};
+    } catch (const Json::exception& error) {
+        return Failure{"not valid JSON: " + JsonFailureText(error, text)};
     }
     if (!document.is_object()) {
         return Failure{"the top level is not an object"};

@@ -54,14 +54,9 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Load() {
-    const std::filesystem::path temporary = Files::TemporaryPathFor(file_);
-    if (Files::Exists(temporary)) {
-        // Left by a save cut off before its rename; the file itself still holds the last complete save.
-        if (const Status removed = Files::Delete(temporary); removed) {
-            Log::Info("preference store: removed " + Quoted(temporary) + " left by an interrupted save");
-        } else {
-            Log::Warning("preference store: " + removed.Error());
-        }
+    // Left by saves cut off before their rename; the file itself still holds the last complete save.
+    for (const std::filesystem::path& temporary : Files::RemoveStaleTemporaries(file_)) {
+        Log::Info("preference store: removed " + Quoted(temporary) + " left by an interrupted save");
     }
     if (!PathTaken(file_)) {
         return;

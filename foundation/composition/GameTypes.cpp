@@ -6,12 +6,6 @@
 #include "foundation/cloud/CloudTypes.h"
 #include "foundation/composition/GameModule.h"
 #include "foundation/composition/UIModule.h"
-#include "foundation/composition/standins/AdsStandIn.h"
-#include "foundation/composition/standins/AnalyticsStandIn.h"
-#include "foundation/composition/standins/GameStandIn.h"
-#include "foundation/composition/standins/HintsStandIn.h"
-#include "foundation/composition/standins/PendingServicesStandIn.h"
-#include "foundation/composition/standins/PlayerPoseTracer.h"
 #include "foundation/csv/CsvTypes.h"
 #include "foundation/dev_tools/DevToolTypes.h"
 #include "foundation/easter_eggs/EasterEggTypes.h"
@@ -26,8 +20,6 @@
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
 #include "game/flow/loop/GameFlowLoopTypes.h"
-#include "game/flow/loop/standins/LoopStandIns.h"
-#include "game/flow/loop/standins/ServiceStandIns.h"
 #include "game/flow/minigames/MinigamesTypes.h"
 #include "game/flow/placement/RandomPlacement.h"
 #include "game/flow/pools/Replaceables.h"
@@ -56,12 +48,6 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<Vorn::Code::Modules::GameModule>("GameModule");
     registry.RegisterComponent<Vorn::Code::Modules::VornUIModule>("VornUIModule");
     registry.RegisterComponent<Qennet::Config::UIModule>("UIModule");
-    registry.RegisterComponent<AnalyticsStandIn>("AnalyticsStandIn");
-    registry.RegisterComponent<AdsStandIn>("AdsStandIn");
-    registry.RegisterComponent<GameStandIn>("GameStandIn");
-    registry.RegisterComponent<HintsStandIn>("HintsStandIn");
-    registry.RegisterComponent<PendingServicesStandIn>("PendingServicesStandIn");
-    Engine::RegisterInjectableComponent<PlayerPoseTracer>(registry, "PlayerPoseTracer");
 
     Utils::RegisterFoundationTimeTypes(registry);
     CheckableEvents::RegisterFoundationCheckableEventsTypes(registry);
@@ -79,8 +65,6 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Data::Economy::RegisterGameFlowEconomyTypes(registry);
     Game::RegisterGameFlowLauncherTypes(registry);
     Game::RegisterGameFlowLoopTypes(registry);
-    Game::StandIns::RegisterGameFlowLoopStandInTypes(registry);
-    Game::StandIns::RegisterGameFlowServiceStandInTypes(registry);
     Game::RegisterGameFlowMinigamesTypes(registry);
     Game::Scene::Spawn::RegisterGameFlowItemsTypes(registry);
     Game::Spawn::Pooling::RegisterGameFlowPoolsTypes(registry);

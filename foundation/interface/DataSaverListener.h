@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/Event.h"
@@ -33,7 +34,7 @@ public:
                                ": no persisted component on the object; its values are not saved");
             return;
         }
-        saverObject_ = dynamic_cast<Engine::Component*>(saver);
+        saverObject_ = Engine::ComponentOf(saver);
         saverIsComponent_ = saverObject_.Get() != nullptr;
         initializeHandle_ = saver->OnInitialize().Add([this] { HandleInitialize(); });
         saveHandle_ = saver->OnSave().Add([this] { HandleSave(); });

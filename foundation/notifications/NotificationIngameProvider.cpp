@@ -1,5 +1,6 @@
 #include "foundation/notifications/NotificationIngameProvider.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
@@ -10,7 +11,7 @@ void NotificationIngameProvider::Awake() {
     std::vector<INotificationBehaviour*> found;
     gameObject().GetComponentsInChildren(found);
     for (INotificationBehaviour* notification : found) {
-        auto* component = dynamic_cast<Engine::Component*>(notification);
+        auto* component = Engine::ComponentOf(notification);
         if (Find(notification->EventName()) != nullptr) {
             Engine::Log::Error(
                 "NotificationIngameProvider on '" + gameObject().name + "': the notification '" +

@@ -4,6 +4,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
@@ -51,7 +52,7 @@ Engine::Task<bool> PauseViewController::RunMenu(Engine::CancellationToken cancel
         canvasRoot_ != nullptr
             ? UI::Utilities::ViewExtensions::GetFirstViewOfType<Views::IPauseUIView>(canvasRoot_->GameViews())
             : nullptr;
-    const Engine::Ref<Engine::Component> screenObject = dynamic_cast<Engine::Component*>(screen);
+    const Engine::Ref<Engine::Component> screenObject = Engine::ComponentOf(screen);
     if (screen == nullptr) {
         // Nothing could ever answer: give the game back as a continue would.
         Engine::Log::Warning(

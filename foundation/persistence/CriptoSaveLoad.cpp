@@ -10,6 +10,7 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Files.h"
@@ -290,6 +291,12 @@ void InitializeSaveCipher(Engine::World& world) {
                     assets->Load<SaveCipherSettings>(CriptoSaveLoad::kSettingsAsset)->defaultKey);
             } catch (const std::exception& e) {
                 Log::Error(std::string("save cipher: cannot read the build settings: ") + e.what());
+                // Settings that are there but broken are bad build data, like a broken scene: the run
+                // stops with the data-error code. Without the file, saves are refused (logged above).
+                std::error_code error;
+                if (fs::exists(assets->dataFolder() / CriptoSaveLoad::kSettingsAsset, error)) {
+                    Engine::Application::Quit(world, 1);
+                }
             }
         }
     }

@@ -20,7 +20,7 @@ LoadStatus SaveLoadDataBinary::Load(ISaveRecord& into, std::string_view fileName
     const std::filesystem::path& file = std::get<std::filesystem::path>(found);
     Engine::Result<std::vector<std::byte>> bytes = Engine::Files::ReadAllBytes(file);
     if (!bytes) {
-        return SetAsideFile(file, bytes.Error());
+        return Unreadable(file, bytes.Error());
     }
     if (bytes.Value().empty()) {
         Engine::Log::Warning("save file '" + file.string() + "' is empty; starting empty");

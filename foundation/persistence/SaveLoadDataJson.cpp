@@ -29,7 +29,7 @@ LoadStatus SaveLoadDataJson::Load(ISaveRecord& into, std::string_view fileNameOr
     const std::filesystem::path& file = std::get<std::filesystem::path>(found);
     Engine::Result<std::string> text = Engine::Files::ReadAllText(file);
     if (!text) {
-        return SetAsideFile(file, text.Error());
+        return Unreadable(file, text.Error());
     }
     const std::string plain = CriptoSaveLoad::Shared().DecryptString(text.Value(), "");
     if (plain.empty()) {

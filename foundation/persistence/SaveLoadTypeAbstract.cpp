@@ -42,6 +42,13 @@ LoadStatus SaveLoadTypeAbstract::SetAsideFile(const fs::path& file, const std::s
     return LoadStatus::SetAside;
 }
 
+LoadStatus SaveLoadTypeAbstract::Unreadable(const fs::path& file, const std::string& reason) {
+    onLoadDataFailed_.Invoke();
+    Engine::Log::Error("save file '" + file.string() + "' cannot be read (" + reason +
+                       "); leaving it as it is, starting empty and not saving over it");
+    return LoadStatus::Blocked;
+}
+
 LoadStatus SaveLoadTypeAbstract::Missing() {
     onLoadDataFailed_.Invoke();
     return LoadStatus::Missing;

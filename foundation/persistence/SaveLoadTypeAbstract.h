@@ -29,6 +29,9 @@ protected:
     // Moves an unreadable file to "<file>.bad" (".bad-2", ... when taken), logs why, raises OnLoadDataFailed.
     // Blocked when the file cannot be moved.
     LoadStatus SetAsideFile(const std::filesystem::path& file, const std::string& reason);
+    // A file that could not be read at all (an I/O error says nothing of its content): left where it is,
+    // logged, OnLoadDataFailed raised, and Blocked so that nothing is saved over it this run.
+    LoadStatus Unreadable(const std::filesystem::path& file, const std::string& reason);
     // Raises OnLoadDataFailed for a name with nothing stored.
     LoadStatus Missing();
     LoadStatus Loaded();

@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/DoorTypes.h"
+#include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
@@ -9,7 +11,11 @@
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
+#include "game/interaction/reactions/checkable/CheckableReactionTypes.h"
+#include "game/interaction/reactions/collision/CollisionReactionTypes.h"
 #include "game/interaction/reactions/flow/FlowReactionTypes.h"
+#include "game/interaction/reactions/grabdrop/GrabDropReactionTypes.h"
+#include "game/interaction/resetables/ResetableTypes.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -35,6 +41,12 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterDoorTypes(registry);
+    RegisterPlayerReactionAndWeaponTypes(registry);
+    RegisterCheckableReactionTypes(registry);
+    RegisterGrabDropReactionTypes(registry);
+    RegisterCollisionReactionTypes(registry);
+    RegisterResetableTypes(registry);
     RegisterFlowReactionTypes(registry);
 }
 

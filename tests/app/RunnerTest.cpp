@@ -3,11 +3,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Bytes.h"
+#include "engine/storage/DataDirectory.h"
 #include "tests/support/SourceDir.h"
 
 namespace Zundrel::App {
@@ -42,6 +45,7 @@ public:
         fs::remove_all(path_, ignored);
     }
     void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((path_ / name).parent_path());
         std::ofstream(path_ / name) << text;
     }
     const fs::path& path() const { return path_; }
@@ -56,7 +60,14 @@ struct RunOutput {
     std::string err;
 };
 
-RunOutput RunWith(const std::vector<std::string>& arguments) {
+// A run without a user-data folder of its own gets a fresh one: the tests run side by side, and one data
+// folder serves one running game.
+RunOutput RunWith(std::vector<std::string> arguments) {
+    std::optional<TempFolder> user;
+    if (std::find(arguments.begin(), arguments.end(), "--user-data") == arguments.end()) {
+        user.emplace();
+        arguments.insert(arguments.end(), {"--user-data", user->path().string()});
+    }
     std::ostringstream out;
     std::ostringstream err;
     const int code = Main(arguments, out, err);
@@ -291,13 +302,22 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
                   data.path() / "settings/SaveCipher.asset.json");
     const fs::path user = data.path() / "user";
 
-    const RunOutput run = RunWith(
-        {"--headless", "--frames", "3", "--data", data.path().string(), "--user-data", user.string()});
+    const fs::path trace = data.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "3", "--data", data.path().string(),
+                                   "--user-data", user.string(), "--trace", trace.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     // Any AES-256-ECB + Base64 tool given the key opens the file; the key has its own owner-only file.
     const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
     ASSERT_EQ(key.size(), 32u);
+    // Neither key is ever written where logs go: the trace, the console.
+    const std::string builtIn =
+        Json::parse(ReadText(source / "data/settings/SaveCipher.asset.json"))["fields"]["defaultKey"];
+    for (const std::string& secret : {builtIn, key}) {
+        EXPECT_EQ(ReadText(trace).find(secret), std::string::npos);
+        EXPECT_EQ(run.out.find(secret), std::string::npos);
+        EXPECT_EQ(run.err.find(secret), std::string::npos);
+    }
     EXPECT_EQ(fs::status(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / "SceneSaves.json"));
@@ -307,6 +327,35 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     const Json record =
         Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
     EXPECT_TRUE(record.contains("serializedStoredIntData"));
+}
+
+// Broken build settings of the save cipher are a data error like a broken scene: logged, exit status 1.
+TEST(RunnerTest, AMalformedSaveCipherSettingsAssetEndsTheRunWithOne) {
+    TempFolder data;
+    data.Write("build.json", R"(["scenes/Saves.scene.json"])");
+    const fs::path source = Zundrel::Testing::SourceDir();
+    fs::copy_file(source / "tests/data/foundation/scenes/Saves.scene.json",
+                  data.path() / "scenes/Saves.scene.json");
+    data.Write("settings/SaveCipher.asset.json",
+               R"({ "type": "SaveCipherSettings", "fields": { "defaultKey": 1e400 } })");
+    const fs::path trace = data.path() / "trace.jsonl";
+    const RunOutput run =
+        RunWith({"--headless", "--frames", "30", "--data", data.path().string(), "--user-data",
+                 (data.path() / "user").string(), "--trace", trace.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(
+        ReadText(trace).find("save cipher: cannot read the build settings: settings/SaveCipher.asset.json"),
+        std::string::npos);
+}
+
+// One running game per data folder: a second one on a folder already held says so and stops.
+TEST(RunnerTest, ASecondGameOnAHeldDataFolderIsRefused) {
+    TempFolder user;
+    Engine::Result<Engine::DataDirectoryLock> first = Engine::DataDirectoryLock::Acquire(user.path());
+    ASSERT_TRUE(first.Ok()) << first.Error();
+    const RunOutput second = RunWith({"--headless", "--frames", "1", "--user-data", user.path().string()});
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_THAT(second.err, ::testing::HasSubstr("is in use by another running game"));
 }
 
 // The settings' entries in a preference-store file, by key.

@@ -1,5 +1,6 @@
 #include "game/flow/economy/ButtonShowInteractableIfCanPurchaseCurrency.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "game/flow/interface/IPurchasable.h"
@@ -12,11 +13,11 @@ void ButtonShowInteractableIfCanPurchaseCurrency::Start() {
     if (purchasable_ == nullptr) {
         return;
     }
-    purchasableComponent_ = dynamic_cast<Engine::Component*>(purchasable_);
+    purchasableComponent_ = Engine::ComponentOf(purchasable_);
     purchasedHandle_ = purchasable_->OnPurchaseCompleted().Add([this] { ShowButton(); });
     if (Engine::SceneObject* viewObject = view.Get()) {
         if (auto* window = viewObject->GetComponent<Views::IWindow>()) {
-            window_ = dynamic_cast<Engine::Component*>(window);
+            window_ = Engine::ComponentOf(window);
             shownHandle_ = window->OnShow().Add([this] { ShowButton(); });
         } else {
             Engine::Log::Error("ButtonShowInteractableIfCanPurchaseCurrency on '" + gameObject().name +

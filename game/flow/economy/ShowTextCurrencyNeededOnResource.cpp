@@ -1,5 +1,6 @@
 #include "game/flow/economy/ShowTextCurrencyNeededOnResource.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "game/flow/interface/IPurchasable.h"
 
 namespace Zundrel::Data::Economy {
@@ -9,7 +10,7 @@ void ShowTextCurrencyNeededOnResource::Start() {
     if (purchasable_ == nullptr) {
         return;
     }
-    purchasableComponent_ = dynamic_cast<Engine::Component*>(purchasable_);
+    purchasableComponent_ = Engine::ComponentOf(purchasable_);
     purchasedHandle_ = purchasable_->OnPurchaseCompleted().Add([this] { ShowPrice(); });
     ShowPrice();
 }

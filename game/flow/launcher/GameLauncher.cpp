@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
-#include "foundation/utils/ExceptionText.h"
+#include "foundation/interface/ExceptionText.h"
 
 namespace Zundrel::Game {
 

@@ -11,7 +11,7 @@ namespace Engine = Zundrel::Engine;
 void CutScenesProvider::Start() {
     if (gameRestarter != nullptr) {
         gameRestarter->OnStartGame().Add(this, &CutScenesProvider::OnStartGame);
-        subscribedRestarter_ = Zundrel::Game::ServiceRef(gameRestarter);
+        subscribedRestarter_ = Zundrel::Engine::InterfaceRef(gameRestarter);
     }
     if (checkableEventsProvider != nullptr) {
         announcement_ = checkableEventsProvider->GetCheckableEvent(checkableEventName);

@@ -7,11 +7,11 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "foundation/interface/ICheckableEvent.h"
 #include "foundation/interface/ICheckableTypedEventsProvider.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IGameRestarter.h"
-#include "game/flow/loop/ServiceRef.h"
 
 namespace Vorn::Code::Providers {
 
@@ -52,7 +52,7 @@ private:
 
     std::string currentSelectedCutSceneName_;
     std::shared_ptr<Zundrel::CheckableEvents::ICheckableTypedEvent<std::string>> announcement_;
-    Zundrel::Game::ServiceRef<Zundrel::Game::IGameRestarter> subscribedRestarter_;
+    Zundrel::Engine::InterfaceRef<Zundrel::Game::IGameRestarter> subscribedRestarter_;
 };
 
 }  // namespace Vorn::Code::Providers

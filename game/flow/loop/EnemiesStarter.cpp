@@ -67,7 +67,7 @@ Engine::Task<> EnemiesStarter::StartEnemies(Engine::CancellationToken token) {
     StopListeningToPlayer();
     if (player != nullptr) {
         player->OnDeadByAccident().Add(this, &EnemiesStarter::OnPlayerDeadByAccident);
-        listenedPlayer_ = ServiceRef(player);
+        listenedPlayer_ = Engine::InterfaceRef(player);
     }
 }
 

@@ -7,10 +7,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "game/enemy/ai/interface/IAI.h"
-#include "game/flow/loop/ServiceRef.h"
 #include "game/player/interface/IPlayer.h"
 
 namespace Zundrel::Game {
@@ -78,7 +78,7 @@ private:
     Engine::Event<> onPlayerIsDead_;
     Engine::CancellationToken ct_;  // of the last start
     std::vector<std::pair<IAI*, IA::Enemy::EnemyStatePosition>> statesAndPositionsAfterCutscene_;
-    ServiceRef<Player::IPlayer> listenedPlayer_;  // while its accident reaches the starter
+    Engine::InterfaceRef<Player::IPlayer> listenedPlayer_;  // while its accident reaches the starter
 };
 
 }  // namespace Zundrel::Game

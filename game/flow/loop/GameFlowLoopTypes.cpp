@@ -8,6 +8,7 @@
 #include "game/flow/loop/CutScenesProvider.h"
 #include "game/flow/loop/EnemiesStarter.h"
 #include "game/flow/loop/GameFlowReactions.h"
+#include "game/flow/loop/GameLoopTracer.h"
 #include "game/flow/loop/GameRestarter.h"
 #include "game/flow/loop/GameSelector.h"
 #include "game/flow/loop/VornGame.h"
@@ -20,6 +21,7 @@ void RegisterGameFlowLoopTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<VornGame>(registry, "VornGame");
     registry.RegisterComponent<GameRestarter>("GameRestarter");
     Engine::RegisterInjectableComponent<EnemiesStarter>(registry, "EnemiesStarter");
+    Engine::RegisterInjectableComponent<GameLoopTracer>(registry, "GameLoopTracer");
     Engine::RegisterInjectableComponent<Vorn::Code::Providers::CutScenesProvider>(registry,
                                                                                   "CutScenesProvider");
     Engine::RegisterInjectableComponent<GameSelector>(registry, "GameSelector");

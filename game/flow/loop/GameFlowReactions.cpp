@@ -9,7 +9,7 @@ void OnGameBackToMenu::Start() {
     mainGame = gameObject().GetComponent<IMainGame>();
     if (mainGame != nullptr) {
         mainGame->OnGameBackToMenu().Add(this, &OnGameBackToMenu::DoOnGameBackToMenu);
-        subscribed_ = ServiceRef(mainGame);
+        subscribed_ = Engine::InterfaceRef(mainGame);
     }
 }
 
@@ -28,7 +28,7 @@ void SetFogOnGameBackToMenu::DoOnGameBackToMenu() {
 void OnNewLifeStarts::Start() {
     if (gameProgressService != nullptr) {
         gameProgressService->OnNewLifeStarts().Add(this, &OnNewLifeStarts::HandleNewLife);
-        subscribed_ = ServiceRef(gameProgressService);
+        subscribed_ = Engine::InterfaceRef(gameProgressService);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/InterfaceRef.h"
 #include "game/flow/interface/IGameProgressService.h"
 #include "game/flow/interface/IMainGame.h"
-#include "game/flow/loop/ServiceRef.h"
 
 namespace Zundrel::Game {
 
@@ -20,7 +20,7 @@ protected:
     IMainGame* mainGame = nullptr;  // found on the own object when it starts
 
 private:
-    ServiceRef<IMainGame> subscribed_;  // mainGame, while it lives
+    Engine::InterfaceRef<IMainGame> subscribed_;  // mainGame, while it lives
 };
 
 // Switches the scene fog on (or off) when the player goes back to the menu.
@@ -55,7 +55,7 @@ protected:
 
 private:
     void HandleNewLife() { DoOnNewLifeStarts(); }
-    ServiceRef<Zundrel::Data::Progression::IGameProgressService> subscribed_;
+    Engine::InterfaceRef<Zundrel::Data::Progression::IGameProgressService> subscribed_;
 };
 
 }  // namespace Zundrel::Game

@@ -12,8 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/interface/ExceptionText.h"
 #include "foundation/interface/SettingsKeys.h"
-#include "foundation/utils/ExceptionText.h"
 #include "game/player/interface/IPlayerCamera.h"
 #include "game/player/interface/ITaserManager.h"
 #include "ui/framework/interface/ViewExtensions.h"
@@ -44,7 +44,7 @@ void VornGame::EnsureCreated() {
     }
     created_ = true;
     world().DontDestroyOnLoad(gameObject());
-    playerInputController_ = ServiceRef(gameObject().GetComponent<Input::IPlayerInputController>());
+    playerInputController_ = Engine::InterfaceRef(gameObject().GetComponent<Input::IPlayerInputController>());
     originalPlayerSpawn_ = playerSpawnTransform;
     world().settings.targetFrameRate = 60;
     world().settings.vSyncCount = 0;
@@ -185,7 +185,7 @@ Engine::Task<> VornGame::TakeLanguage() {
 Engine::Task<bool> VornGame::PlayGameSequence(Engine::CancellationToken token) {
     EnsureCreated();
     CheckServices();
-    audioZonesController_ = ServiceRef(world().FindObjectOfType<Audio::IAudioZonesController>());
+    audioZonesController_ = Engine::InterfaceRef(world().FindObjectOfType<Audio::IAudioZonesController>());
     passwordGenerators_.clear();
     for (Puzles::IPasswordGenerator* generator :
          gameObject().GetComponentsInChildren<Puzles::IPasswordGenerator>()) {
@@ -484,8 +484,8 @@ void VornGame::SetSfxVolume(float value) {
 }
 
 void VornGame::FindPuzzleManagers() {
-    firstPuzzleManager_ = ServiceRef(world().FindObjectOfType<Puzles::IFirstPuzzleManager>());
-    firstPuzlesChecker_ = ServiceRef(world().FindObjectOfType<Puzles::IFirstPuzzlesStateChecker>());
+    firstPuzzleManager_ = Engine::InterfaceRef(world().FindObjectOfType<Puzles::IFirstPuzzleManager>());
+    firstPuzlesChecker_ = Engine::InterfaceRef(world().FindObjectOfType<Puzles::IFirstPuzzlesStateChecker>());
 }
 
 Input::IPlayerInputController& VornGame::InputController() const {

@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
@@ -34,7 +35,6 @@
 #include "game/flow/interface/ZundrelGame.h"
 #include "game/flow/loop/CutScenesProvider.h"
 #include "game/flow/loop/EnemiesStarter.h"
-#include "game/flow/loop/ServiceRef.h"
 #include "game/input/interface/IGameInputControllerManager.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
@@ -217,12 +217,12 @@ private:
     Engine::Ref<Engine::SceneObject> originalPlayerSpawn_;          // the editor-set spawn
     Engine::Ref<Engine::SceneObject> currentPlayerSpawn_;           // this game's spawn
     Engine::CancellationTokenSource cancellationTokenSourceLevel_;  // the current day's
-    std::vector<ServiceRef<Puzles::IPasswordGenerator>> passwordGenerators_;
-    ServiceRef<Audio::IAudioZonesController> audioZonesController_;
-    ServiceRef<Puzles::IFirstPuzzleManager> firstPuzzleManager_;
-    ServiceRef<Puzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
-    ServiceRef<Input::IPlayerInputController> playerInputController_;
-    ServiceRef<Tutorial::ITutorial> tutorial_;
+    std::vector<Engine::InterfaceRef<Puzles::IPasswordGenerator>> passwordGenerators_;
+    Engine::InterfaceRef<Audio::IAudioZonesController> audioZonesController_;
+    Engine::InterfaceRef<Puzles::IFirstPuzzleManager> firstPuzzleManager_;
+    Engine::InterfaceRef<Puzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
+    Engine::InterfaceRef<Input::IPlayerInputController> playerInputController_;
+    Engine::InterfaceRef<Tutorial::ITutorial> tutorial_;
     Engine::Ref<EnemiesStarter> enemiesStarter_;
 
     // The running day.

@@ -2,13 +2,14 @@
 #include <string>
 
 #include "engine/async/OperationCanceledException.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/interface/AsyncAwaiter.h"
+#include "foundation/interface/ExceptionText.h"
 #include "foundation/interface/SettingsKeys.h"
-#include "foundation/utils/ExceptionText.h"
 #include "game/enemy/ai/interface/IEnemyDoorTrigger.h"
 #include "game/flow/loop/VornGame.h"
 #include "game/interaction/interface/IInteractable.h"
@@ -101,7 +102,7 @@ Engine::Task<> VornGame::PlayCurrentLevel(Engine::CancellationToken token) {
     if (settings->Tutorial()) {
         analyticsService->SimpleEvent("Tutorial_Started");
         InputController().OnBackToMainMenu().Add(this, &VornGame::QuitTutorial);
-        tutorial_ = ServiceRef(world().FindObjectOfType<Tutorial::ITutorial>());
+        tutorial_ = Engine::InterfaceRef(world().FindObjectOfType<Tutorial::ITutorial>());
         if (Tutorial::ITutorial* running = tutorial_.Get()) {
             tutorialResult_ = co_await running->PlayGameSequence(token);
         } else {
@@ -176,7 +177,7 @@ void VornGame::CleanUpDay() {
     audioProvider->SetNormalPostEffects();
     noiseManager->SetToSilence();
     for (Interaction::IInteractable* interactable : world().FindObjectsOfType<Interaction::IInteractable>()) {
-        auto* component = dynamic_cast<Engine::Component*>(interactable);
+        auto* component = Engine::ComponentOf(interactable);
         if (component == nullptr || !interactable->Enabled()) {
             continue;
         }

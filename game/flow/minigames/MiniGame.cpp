@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/async/OperationCanceledException.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -104,7 +105,7 @@ void ShowTextOnMinigameSaveObjectInHand::Start() {
                            "': the object has no mini-game");
         return;
     }
-    miniGameOwner_ = dynamic_cast<Engine::Component*>(miniGame);
+    miniGameOwner_ = Engine::ComponentOf(miniGame);
     miniGame->OnSaveObjectInHand().Add(this, &ShowTextOnMinigameSaveObjectInHand::OnSaveObjectInHand);
 }
 

@@ -1,5 +1,6 @@
 #include "game/flow/minigames/WinConditions.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/interaction/interface/IInteractable.h"
@@ -43,7 +44,7 @@ void OnWinCondition::Start() {
         Engine::Log::Error("OnWinCondition on '" + gameObject().name + "': the object has no win condition");
         return;
     }
-    winConditionOwner_ = dynamic_cast<Engine::Component*>(winCondition);
+    winConditionOwner_ = Engine::ComponentOf(winCondition);
     winCondition->OnWin().Add(this, &OnWinCondition::DoOnWinCondition);
 }
 

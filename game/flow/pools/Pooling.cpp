@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -169,7 +170,7 @@ void ResetOnRecycle::OnRecycle() {
     Engine::Log::Info("Reset on recycle " + gameObject().name);
     using Interaction::Resetables::IResetable;
     for (IResetable* resetable : gameObject().GetComponentsInChildren<IResetable>(true)) {
-        auto* component = dynamic_cast<Engine::Component*>(resetable);
+        auto* component = Engine::ComponentOf(resetable);
         Engine::Log::Info("Iterate Reset On Recycle " +
                           (component != nullptr ? component->gameObject().name : gameObject().name));
         resetable->Reset();

@@ -63,7 +63,7 @@ void GameProgressServiceSeveralMissions::InitializeGame(Engine::CancellationToke
     OnEnableGameProgress(Game::Scene::Location::Initial, token).Forget();
     if (gameRestarter != nullptr && listenedRestarter_.Get() == nullptr) {
         gameRestarter->OnEndGame().Add(this, &GameProgressServiceSeveralMissions::OnEndGame);
-        listenedRestarter_ = Game::ServiceRef(gameRestarter);
+        listenedRestarter_ = Engine::InterfaceRef(gameRestarter);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/DifficultyMode.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
@@ -15,7 +16,6 @@
 #include "game/flow/interface/IGameProgressService.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/flow/interface/IItemsFacade.h"
-#include "game/flow/loop/ServiceRef.h"
 #include "game/flow/progress/GameProgressItems.h"
 #include "services/interface/IAnalyticsService.h"
 #include "ui/menus/interface/ISceneTransitionView.h"
@@ -138,7 +138,7 @@ private:
     Engine::Event<IGameProgressItem*> onStartMission_;
     std::vector<IGameProgressItem*> progressItemViews_;
     IGameProgressItem* currentGame_ = nullptr;
-    Game::ServiceRef<Game::IGameRestarter> listenedRestarter_;  // while subscribed to its end of game
+    Engine::InterfaceRef<Game::IGameRestarter> listenedRestarter_;  // while subscribed to its end of game
 };
 
 }  // namespace Zundrel::Data::Progression

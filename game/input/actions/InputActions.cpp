@@ -1,5 +1,6 @@
 #include "game/input/actions/InputActions.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "ui/framework/interface/ViewExtensions.h"
 
 namespace Zundrel::Game::Input {
@@ -18,7 +19,7 @@ void LookInputAction::ChangeControls(IGameInputController* gameInputController) 
                              ? ViewExtensions::GetFirstViewOfType<Views::Input::IGameLookInputView>(
                                    gameInputController->InputViews())
                              : nullptr;
-    gameLookInputComponent_ = dynamic_cast<Engine::Component*>(gameLookInputView_);
+    gameLookInputComponent_ = Engine::ComponentOf(gameLookInputView_);
     if (Views::Input::IGameLookInputView* view = Bound()) {
         view->OnActionBegin().Add(this, &LookInputAction::OnLook);
     }
@@ -55,7 +56,7 @@ void MovementInputAction::ChangeControls(IGameInputController* gameInputControll
                                  ? ViewExtensions::GetFirstViewOfType<Views::Input::IGameMovementInputView>(
                                        gameInputController->InputViews())
                                  : nullptr;
-    gameMovementInputComponent_ = dynamic_cast<Engine::Component*>(gameMovementInputView_);
+    gameMovementInputComponent_ = Engine::ComponentOf(gameMovementInputView_);
     if (Views::Input::IGameMovementInputView* view = Bound()) {
         view->OnActionBegin().Add(this, &MovementInputAction::OnMove);
         // A copy shares the list as it is now; later changes to onActionEnd_ leave it alone.

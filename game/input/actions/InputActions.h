@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/events/Event.h"
 #include "game/input/interface/IGameInputController.h"
 #include "game/input/interface/InputAction.h"
-#include "game/input/support/WeakInterface.h"
 
 namespace Zundrel::Game::Input {
 
@@ -22,7 +22,7 @@ public:
         if (Views::Input::IGameInputView* old = bound_.Get()) {
             old->OnActionBegin().Remove(this, &ButtonInputAction::OnPressed);
         }
-        bound_.Set(gameInputController != nullptr ? View(*gameInputController) : nullptr);
+        bound_.Reset(gameInputController != nullptr ? View(*gameInputController) : nullptr);
         if (Views::Input::IGameInputView* view = bound_.Get()) {
             view->OnActionBegin().Add(this, &ButtonInputAction::OnPressed);
         }
@@ -32,7 +32,7 @@ public:
         if (Views::Input::IGameInputView* view = bound_.Get()) {
             view->OnActionBegin().Remove(this, &ButtonInputAction::OnPressed);
         }
-        bound_.Set(nullptr);
+        bound_.Reset(nullptr);
     }
 
 protected:
@@ -41,7 +41,7 @@ protected:
 private:
     void OnPressed() { onActionBegin_.Invoke(); }
 
-    WeakInterface<Views::Input::IGameInputView> bound_;  // reads null once the view is destroyed
+    Engine::InterfaceRef<Views::Input::IGameInputView> bound_;  // reads null once the view is destroyed
     Engine::Event<> onActionBegin_;
 };
 

@@ -42,9 +42,9 @@ void TouchJoystick::Start() {
         cutsceneManager->OnCutsceneEnd().Add(this, &TouchJoystick::Rest);
     }
     OnHide().Add(this, &TouchJoystick::Rest);
-    subscribedAds_.Set(ads);
-    subscribedRestarter_.Set(gameRestarter);
-    subscribedCutscenes_.Set(cutsceneManager);
+    subscribedAds_.Reset(ads);
+    subscribedRestarter_.Reset(gameRestarter);
+    subscribedCutscenes_.Reset(cutsceneManager);
     subscribed_ = true;
 }
 

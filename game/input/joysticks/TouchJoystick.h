@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -10,7 +11,6 @@
 #include "foundation/interface/BidimensionalInput.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IGameRestarter.h"
-#include "game/input/support/WeakInterface.h"
 #include "services/interface/IAdsService.h"
 #include "ui/framework/interface/View.h"
 
@@ -77,9 +77,9 @@ private:
     Game::Data::BidimensionalInput input_;
     bool subscribed_ = false;
     // What Start subscribed to; a service destroyed first (at the end of a run) is not touched.
-    Game::Input::WeakInterface<Services::IAdsService> subscribedAds_;
-    Game::Input::WeakInterface<Game::IGameRestarter> subscribedRestarter_;
-    Game::Input::WeakInterface<Game::Cutscenes::ICutsceneManager> subscribedCutscenes_;
+    Engine::InterfaceRef<Services::IAdsService> subscribedAds_;
+    Engine::InterfaceRef<Game::IGameRestarter> subscribedRestarter_;
+    Engine::InterfaceRef<Game::Cutscenes::ICutsceneManager> subscribedCutscenes_;
 };
 
 }  // namespace Zundrel::Views::Input

@@ -7,10 +7,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "game/input/interface/IGameInputControllerManager.h"
-#include "game/input/support/WeakInterface.h"
 #include "ui/framework/interface/View.h"
 
 namespace Zundrel::Game::Input {
@@ -68,8 +68,8 @@ private:
     void RebindActions();
     std::string Describe() const;
 
-    std::vector<WeakInterface<IGameInputController>> controllers_;
-    WeakInterface<IGameInputController> current_;
+    std::vector<Engine::InterfaceRef<IGameInputController>> controllers_;
+    Engine::InterfaceRef<IGameInputController> current_;
     Engine::CancellationToken cancellationToken_;  // the last ShowControlsView's
     Engine::Event<int> onControllersChanged_;
 };

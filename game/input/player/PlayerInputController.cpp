@@ -114,9 +114,9 @@ Engine::Task<> PlayerInputController::SpawnPlayer(Engine::Transform& transform, 
     }
     const Engine::CancellationToken ct = ct_;
     IGameInputController* scheme = Scheme();
-    WeakInterface<Views::Input::IGameInputView> standUpView =
+    Engine::InterfaceRef<Views::Input::IGameInputView> standUpView =
         scheme != nullptr ? scheme->StandUpInputView() : nullptr;
-    WeakInterface<Views::Input::IGameInputView> bendDownView =
+    Engine::InterfaceRef<Views::Input::IGameInputView> bendDownView =
         scheme != nullptr ? scheme->BendDownInputView() : nullptr;
     if (standUp) {
         if (auto* view = standUpView.Get()) {
@@ -185,12 +185,12 @@ Engine::Task<> PlayerInputController::ChangeStance(bool standUp) {
     standingOrBending_ = true;
     const Engine::CancellationToken ct = ct_;
     IGameInputController* scheme = Scheme();
-    WeakInterface<Views::Input::IGameInputView> standUpView =
+    Engine::InterfaceRef<Views::Input::IGameInputView> standUpView =
         scheme != nullptr ? scheme->StandUpInputView() : nullptr;
-    WeakInterface<Views::Input::IGameInputView> bendDownView =
+    Engine::InterfaceRef<Views::Input::IGameInputView> bendDownView =
         scheme != nullptr ? scheme->BendDownInputView() : nullptr;
-    WeakInterface<Views::Input::IGameInputView>& toHide = standUp ? standUpView : bendDownView;
-    WeakInterface<Views::Input::IGameInputView>& toShow = standUp ? bendDownView : standUpView;
+    Engine::InterfaceRef<Views::Input::IGameInputView>& toHide = standUp ? standUpView : bendDownView;
+    Engine::InterfaceRef<Views::Input::IGameInputView>& toShow = standUp ? bendDownView : standUpView;
     if (Views::Input::IGameInputView* view = toHide.Get()) {
         co_await view->Hide(ct);
     }

@@ -4,6 +4,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/IPauseController.h"
@@ -12,7 +13,6 @@
 #include "game/input/interface/IGameInputControllerManager.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/input/player/PlayerInteractionInputController.h"
-#include "game/input/support/WeakInterface.h"
 #include "game/player/interface/IPlayer.h"
 
 namespace Zundrel::Game::Input {
@@ -55,7 +55,7 @@ private:
 
     // Takes the scheme's first action of its kind into `slot` and makes `handler` hear its begin.
     template <class Action>
-    void ListenToActionBegin(WeakInterface<Action>& slot,
+    void ListenToActionBegin(Engine::InterfaceRef<Action>& slot,
                              const std::vector<Engine::Ref<InputAction>>& actions,
                              void (PlayerInputController::*handler)()) {
         slot = InputActionExtensions::GetFirstInputOfType<Action>(actions);
@@ -64,7 +64,7 @@ private:
         }
     }
     template <class Action>
-    void StopListening(WeakInterface<Action>& slot, void (PlayerInputController::*handler)()) {
+    void StopListening(Engine::InterfaceRef<Action>& slot, void (PlayerInputController::*handler)()) {
         if (Action* action = slot.Get()) {
             action->OnActionBegin().Remove(this, handler);
         }
@@ -86,17 +86,17 @@ private:
     Vorn::Game::Hints::IHintsService* hintsService_ = nullptr;
     Utils::ITimeAdapter* timeAdapter_ = nullptr;
     // The actions found at the last InitPlayerInput; each may be none.
-    WeakInterface<IMovementInputAction> movementInputAction_;
-    WeakInterface<ILookInputAction> lookInputAction_;
-    WeakInterface<IInteractInputAction> interactInputAction_;
-    WeakInterface<IDropItemInputAction> dropItemInputAction_;
-    WeakInterface<IStandUpInputAction> standUpInputAction_;
-    WeakInterface<ICrouchInputAction> crouchInputAction_;
-    WeakInterface<IPauseInputAction> pauseInputAction_;
-    WeakInterface<IOpenHintsInputAction> openHintsInputAction_;
-    WeakInterface<Player::IPlayer> stunSubscribed_;  // the player whose stun we listen to
-    bool standingOrBending_ = false;                 // a stance change started by a stance button runs
-    Engine::CancellationToken ct_;                   // the last InitPlayerInput's
+    Engine::InterfaceRef<IMovementInputAction> movementInputAction_;
+    Engine::InterfaceRef<ILookInputAction> lookInputAction_;
+    Engine::InterfaceRef<IInteractInputAction> interactInputAction_;
+    Engine::InterfaceRef<IDropItemInputAction> dropItemInputAction_;
+    Engine::InterfaceRef<IStandUpInputAction> standUpInputAction_;
+    Engine::InterfaceRef<ICrouchInputAction> crouchInputAction_;
+    Engine::InterfaceRef<IPauseInputAction> pauseInputAction_;
+    Engine::InterfaceRef<IOpenHintsInputAction> openHintsInputAction_;
+    Engine::InterfaceRef<Player::IPlayer> stunSubscribed_;  // the player whose stun we listen to
+    bool standingOrBending_ = false;                        // a stance change started by a stance button runs
+    Engine::CancellationToken ct_;                          // the last InitPlayerInput's
 };
 
 }  // namespace Zundrel::Game::Input

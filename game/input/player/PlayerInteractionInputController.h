@@ -4,9 +4,9 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/ui/UiAssets.h"
 #include "game/input/interface/IGameInputControllerManager.h"
-#include "game/input/support/WeakInterface.h"
 #include "game/player/interface/IItemsGrabber.h"
 #include "game/player/interface/IItemsSelector.h"
 #include "game/player/interface/IPlayer.h"
@@ -52,11 +52,11 @@ private:
     IGameInputController* Scheme() const;
 
     Engine::CancellationToken ct_;
-    WeakInterface<Player::IPlayer> player_;
+    Engine::InterfaceRef<Player::IPlayer> player_;
     // The parts subscribed to at the first Init.
-    WeakInterface<Player::IPlayer> subscribedPlayer_;
-    WeakInterface<Player::IItemsGrabber> grabber_;
-    WeakInterface<Player::IItemsSelector> selector_;
+    Engine::InterfaceRef<Player::IPlayer> subscribedPlayer_;
+    Engine::InterfaceRef<Player::IItemsGrabber> grabber_;
+    Engine::InterfaceRef<Player::IItemsSelector> selector_;
 };
 
 }  // namespace Zundrel::Game::Input

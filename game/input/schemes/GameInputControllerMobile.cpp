@@ -1,5 +1,6 @@
 #include "game/input/schemes/GameInputControllerMobile.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 
 namespace Zundrel::Views::Input {
@@ -8,9 +9,9 @@ void GameInputControllerMobile::Awake() {
     View::Awake();
     SetVisible(true);
     gameMovementInputView_ = gameObject().GetComponentInChildren<IGameMovementInputView>(true);
-    movementComponent_ = dynamic_cast<Engine::Component*>(gameMovementInputView_);
+    movementComponent_ = Engine::ComponentOf(gameMovementInputView_);
     gameLookInputView_ = gameObject().GetComponentInChildren<IGameLookInputView>(true);
-    lookComponent_ = dynamic_cast<Engine::Component*>(gameLookInputView_);
+    lookComponent_ = Engine::ComponentOf(gameLookInputView_);
 }
 
 IGameMovementInputView* GameInputControllerMobile::MovementInput() const {

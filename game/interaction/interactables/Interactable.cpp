@@ -20,32 +20,15 @@ void Interactable::Awake() {
             continue;
         }
         if (auto* condition = object->GetComponent<IConditionToInteract>()) {
-            conditionsToInteract_.push_back(MakeCondition(condition));
+            conditionsToInteract_.emplace_back(condition);
         }
     }
 }
 
-Interactable::Condition Interactable::MakeCondition(IConditionToInteract* condition) {
-    Condition entry;
-    entry.condition = condition;
-    if (auto* component = dynamic_cast<Engine::Component*>(condition)) {
-        entry.component = component;
-        entry.isComponent = true;
-    }
-    return entry;
-}
-
-IConditionToInteract* Interactable::Condition::Live() const {
-    if (isComponent && component.Get() == nullptr) {
-        return nullptr;
-    }
-    return condition;
-}
-
 std::vector<IConditionToInteract*> Interactable::ConditionsToInteract() const {
     std::vector<IConditionToInteract*> live;
-    for (const Condition& entry : conditionsToInteract_) {
-        if (IConditionToInteract* condition = entry.Live()) {
+    for (const Engine::InterfaceRef<IConditionToInteract>& entry : conditionsToInteract_) {
+        if (IConditionToInteract* condition = entry.Get()) {
             live.push_back(condition);
         }
     }
@@ -53,8 +36,8 @@ std::vector<IConditionToInteract*> Interactable::ConditionsToInteract() const {
 }
 
 bool Interactable::MetConditions() const {
-    for (const Condition& entry : conditionsToInteract_) {
-        IConditionToInteract* condition = entry.Live();
+    for (const Engine::InterfaceRef<IConditionToInteract>& entry : conditionsToInteract_) {
+        IConditionToInteract* condition = entry.Get();
         if (condition != nullptr && !condition->IsMet()) {
             return false;
         }
@@ -85,7 +68,7 @@ Engine::Task<bool> Interactable::CheckConditions(Engine::CancellationToken cance
     // Later conditions are not asked: asking may have side effects. By index: a condition's side
     // effects may replace the list.
     for (size_t i = 0; i < conditionsToInteract_.size(); ++i) {
-        IConditionToInteract* condition = conditionsToInteract_[i].Live();
+        IConditionToInteract* condition = conditionsToInteract_[i].Get();
         if (condition != nullptr && !condition->IsMet()) {
             co_await condition->ShowConditionFeedback(cancellationToken);
             co_return false;
@@ -124,7 +107,7 @@ void Interactable::SetNewConditions(std::vector<IConditionToInteract*> newCondit
     conditionsToInteract_.reserve(newConditions.size());
     for (IConditionToInteract* condition : newConditions) {
         if (condition != nullptr) {
-            conditionsToInteract_.push_back(MakeCondition(condition));
+            conditionsToInteract_.emplace_back(condition);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "game/interaction/interface/IConditionToInteract.h"
 #include "game/interaction/interface/IInteractable.h"
@@ -13,7 +14,8 @@ namespace Zundrel::Game::Interaction {
 // The base of every interactable in a level: Interact checks the enabled flag and the conditions
 // (the first unmet one plays its refusal feedback), then runs the response; the base response
 // disables what it is told to, raises OnInteract and awaits every IOnInteract on its own object.
-class Interactable : public Engine::Component, public IInteractable {
+// IInteractable is a virtual base: the interactables enemies use reach it through IInteractableByEnemy too.
+class Interactable : public Engine::Component, public virtual IInteractable {
 public:
     // The response sets Enabled to false when it starts.
     bool disableOnInteract = false;
@@ -61,17 +63,8 @@ public:
     }
 
 private:
-    // A condition and, when it is a component, a weak reference to it: a condition whose object was
-    // destroyed is left out instead of being called.
-    struct Condition {
-        IConditionToInteract* condition = nullptr;
-        Engine::Ref<Engine::Component> component;
-        bool isComponent = false;
-        IConditionToInteract* Live() const;
-    };
-    static Condition MakeCondition(IConditionToInteract* condition);
-
-    std::vector<Condition> conditionsToInteract_;  // asked in order
+    // Held weakly: a condition whose object was destroyed is left out instead of being called.
+    std::vector<Engine::InterfaceRef<IConditionToInteract>> conditionsToInteract_;  // asked in order
     Engine::Event<> onInteract_;
     Engine::Event<> onInteractionBegin_;
     bool respondingToInteraction_ = false;  // the guard against overlapping responses

@@ -1,5 +1,10 @@
 #include "game/interaction/interactables/InteractableHoldTime.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "engine/async/OperationCanceledException.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "foundation/interface/TweenTaskExtensions.h"
@@ -52,10 +57,9 @@ Engine::Task<> InteractableHoldTime::ItemResponseToInteraction(Engine::Cancellat
             }
         },
         1.0f, holdingTime);
-    // Tied to this component, so the completion never runs into a destroyed interactable. Started without
-    // waiting: Forget logs a failing reaction instead of losing it.
+    // Tied to this component, so the completion never runs into a destroyed interactable.
     fillTween_.SetTarget(this).OnComplete(
-        [this, cancellationToken] { InteractionCompleted(cancellationToken).Forget(); });
+        [this, cancellationToken] { CompleteUnawaited(cancellationToken).Forget(); });
     if (audioName.has_value() && audioProvider_ != nullptr) {
         audioProvider_->Play3DSoundAtTransform(*audioName, transform());
     }
@@ -66,6 +70,22 @@ Engine::Task<> InteractableHoldTime::InteractionCompleted(Engine::CancellationTo
     SetFill(0.0f);
     co_await Interactable::ItemResponseToInteraction(cancellationToken);
     TryDisable();
+}
+
+Engine::Task<> InteractableHoldTime::CompleteUnawaited(Engine::CancellationToken cancellationToken) {
+    std::optional<std::string> failure;
+    try {
+        co_await InteractionCompleted(cancellationToken);
+    } catch (const Engine::OperationCanceledException&) {
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown exception";
+    }
+    if (failure.has_value()) {
+        Engine::Log::Error("InteractableHoldTime on '" + gameObject().name +
+                           "': a reaction to the completed hold failed: " + *failure);
+    }
 }
 
 Engine::Task<bool> InteractableHoldTime::InteractWithoutCondition(

@@ -53,6 +53,9 @@ public:
     }
 
 private:
+    // The completion started from the fill's end, which nobody awaits: a failing reaction is logged here,
+    // naming this interactable, instead of only as an anonymous dropped task.
+    Engine::Task<> CompleteUnawaited(Engine::CancellationToken cancellationToken);
     void SetFill(float value);
     float Fill() const;
 

@@ -1,5 +1,6 @@
 #include "game/interaction/reactions/OnInteractionBegin.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "game/interaction/interface/IInteractable.h"
 
@@ -11,7 +12,7 @@ IInteractable* OnInteractionBegin::Interactable() const {
 
 void OnInteractionBegin::Start() {
     auto* interactable = GetComponent<IInteractable>();
-    auto* component = dynamic_cast<Engine::Component*>(interactable);
+    auto* component = Engine::ComponentOf(interactable);
     if (component == nullptr) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/async/Waits.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -363,7 +364,7 @@ void Player::ArmFallDetector() {
         listeningToFall_ = false;
     }
     fallDetector_ = detector;
-    fallDetectorOwner_ = dynamic_cast<Engine::Component*>(detector);
+    fallDetectorOwner_ = Engine::ComponentOf(detector);
     detector->Initialize();
     if (!listeningToFall_) {
         detector->OnFall().Add(this, &Player::OnFall);

@@ -9,6 +9,7 @@
 #include "game/player/animation/PlayerRagDoll.h"
 #include "game/player/animation/PlayerSoundEvents.h"
 #include "game/player/avatar/Player.h"
+#include "game/player/avatar/PlayerPoseTracer.h"
 #include "game/player/camera/CameraParameters.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/camera/PlayerCameraMovement.h"
@@ -24,6 +25,7 @@ namespace Zundrel::Game::Player {
 
 void RegisterGamePlayerTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<Player>(registry, "Player");
+    Engine::RegisterInjectableComponent<PlayerPoseTracer>(registry, "PlayerPoseTracer");
     registry.RegisterComponent<PlayerMovement>("PlayerMovement");
     registry.RegisterComponent<PlayerMovementClimb>("PlayerMovementClimb");
     registry.RegisterComponent<PlayerFallDetector>("PlayerFallDetector");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -85,7 +86,7 @@ void PlayerCameraMovement::SetCameraLimits(ICameraParameters* limits) {
         return;
     }
     currentLimits_ = limits;
-    currentLimitsOwner_ = dynamic_cast<Engine::Component*>(limits);
+    currentLimitsOwner_ = Engine::ComponentOf(limits);
     desiredRotation = limits->CentreView();
 }
 

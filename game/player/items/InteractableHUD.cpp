@@ -66,8 +66,7 @@ void InteractableHUD::OnDestroy() {
     if (IItemsInteractorPreview* preview = interactionPreview_.Get()) {
         preview->RemoveInteractable(this);
     }
-    if (Engine::Component* icon = hud_.Component();
-        icon != nullptr && !icon->gameObject().IsBeingDestroyed()) {
+    if (Engine::Component* icon = hud_.Owner(); icon != nullptr && !icon->gameObject().IsBeingDestroyed()) {
         world().Destroy(icon->gameObject());
     }
 }

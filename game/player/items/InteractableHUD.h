@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
@@ -15,7 +16,6 @@
 #include "game/player/interface/IHUD.h"
 #include "game/player/interface/IInteractableHUD.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
-#include "game/player/items/InterfaceRef.h"
 
 namespace Zundrel::Game::Player {
 
@@ -52,13 +52,13 @@ public:
 private:
     Engine::Event<IInteractableHUD*> onEnter_;
     Engine::Event<IInteractableHUD*> onExit_;
-    InterfaceRef<IHUD> hud_;
+    Engine::InterfaceRef<IHUD> hud_;
     std::shared_ptr<const Engine::Sprite> icon_;
-    InterfaceRef<Interaction::ISelectable> selectable_;
+    Engine::InterfaceRef<Interaction::ISelectable> selectable_;
     Engine::Ref<Engine::Collider> col_;
     bool previewEnabled_ = true;
     bool needsInteractable_ = true;
-    InterfaceRef<IItemsInteractorPreview> interactionPreview_;
+    Engine::InterfaceRef<IItemsInteractorPreview> interactionPreview_;
 };
 
 // Makes one interactable icon for its object when first enabled or started.

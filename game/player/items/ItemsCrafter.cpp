@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/interaction/interface/IConsumable.h"
 #include "game/interaction/interface/IGrabbable.h"
-#include "game/player/items/InterfaceRef.h"
+#include "game/player/items/GrabbableObjects.h"
 
 namespace Zundrel::Game::Player {
 

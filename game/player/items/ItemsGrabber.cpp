@@ -8,6 +8,7 @@
 #include "engine/trace/Trace.h"
 #include "foundation/interface/LayerUtils.h"
 #include "game/interaction/interface/IGrabbable.h"
+#include "game/player/items/GrabbableObjects.h"
 
 namespace Zundrel::Game::Player {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "game/audio/interface/IAudioProvider.h"
@@ -9,7 +10,6 @@
 #include "game/interaction/interface/IConsumable.h"
 #include "game/interaction/interface/IRechargable.h"
 #include "game/player/interface/IItemsGrabber.h"
-#include "game/player/items/InterfaceRef.h"
 #include "game/player/items/ItemsGrabberAnimators.h"
 #include "game/player/items/WeaponsRecharger.h"
 
@@ -86,16 +86,17 @@ private:
     Engine::Event<> onItemDropped_;
     IItemsGrabberAnimator* animator_ = nullptr;
     Engine::Ref<Engine::Component> animatorOwner_;
-    InterfaceRef<Interaction::IGrabbable> currentItem_;
-    InterfaceRef<Interaction::IGrabbable> grabbingItem_;  // the item of the animated grab that runs
-    InterfaceRef<Interaction::IConsumable> consumable_;   // the held item's, while subscribed
+    Engine::InterfaceRef<Interaction::IGrabbable> currentItem_;
+    Engine::InterfaceRef<Interaction::IGrabbable> grabbingItem_;  // the item of the animated grab that runs
+    Engine::InterfaceRef<Interaction::IConsumable> consumable_;   // the held item's, while subscribed
     Engine::EventHandle consumeHandle_;
-    InterfaceRef<Interaction::Weapons::IRechargable> heldWeapon_;  // the held item's, given to the recharger
+    Engine::InterfaceRef<Interaction::Weapons::IRechargable>
+        heldWeapon_;                      // the held item's, given to the recharger
     Engine::EventHandle handOverHandle_;  // on the animator while an animated grab runs
     Engine::EventHandle releaseHandle_;   // on the animator while an animated drop runs
     Engine::EventHandle endGameHandle_;
     // A restarter destroyed first (at the end of a run) is not touched.
-    InterfaceRef<IGameRestarter> subscribedRestarter_;
+    Engine::InterfaceRef<IGameRestarter> subscribedRestarter_;
     bool canGrab_ = true;
     bool grabbing_ = false;
     bool dropping_ = false;

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "game/interaction/interface/IGrabbable.h"
-#include "game/player/items/InterfaceRef.h"
+#include "game/player/items/GrabbableObjects.h"
 
 namespace Zundrel::Game::Player {
 
@@ -123,7 +123,7 @@ void ItemsGrabberEasyAnimator::DoGrabInstantly(Interaction::IGrabbable* itemGrab
 
 Engine::Task<> ItemsGrabberEasyAnimator::DoGrabAnimation(Interaction::IGrabbable* itemGrabbable,
                                                          Engine::CancellationToken) {
-    InterfaceRef<Interaction::IGrabbable> item(itemGrabbable);
+    Engine::InterfaceRef<Interaction::IGrabbable> item(itemGrabbable);
     Engine::SceneObject* hand = playerHandTransform.Get();
     if (item && hand != nullptr) {
         co_await item->ItemToHand(hand->transform(), false, Engine::CancellationToken());

@@ -6,11 +6,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/ITimeAdapter.h"
 #include "game/player/interface/IItemsGrabberAnimator.h"
-#include "game/player/items/InterfaceRef.h"
 
 namespace Zundrel::Game::Player {
 
@@ -78,7 +78,7 @@ private:
     void SetObjectsActive(bool value);
 
     std::shared_ptr<Engine::AnimatorOverrideController> animatorOverrideController_;
-    InterfaceRef<Interaction::IGrabbable> currentItem_;  // the item being animated
+    Engine::InterfaceRef<Interaction::IGrabbable> currentItem_;  // the item being animated
 };
 
 // Hands without arm animation: the item moves into the hand by its own tween.

@@ -24,7 +24,7 @@ Engine::Task<> ItemsInteractor::DoInteract(Engine::CancellationToken cancellatio
         co_return;
     }
     // The press acts on the item current now, even when the look moves on during the interaction.
-    const InterfaceRef<Interaction::IGrabbable> grabbable = grabbable_;
+    const Engine::InterfaceRef<Interaction::IGrabbable> grabbable = grabbable_;
     Interaction::IInteractable* interactable = interactable_.Get();
     if (interactable == nullptr) {
         grabbing_ = false;

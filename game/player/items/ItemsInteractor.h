@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "game/interaction/interface/IGrabbable.h"
 #include "game/interaction/interface/IInteractable.h"
 #include "game/player/interface/IItemsGrabber.h"
 #include "game/player/interface/IItemsInteractor.h"
-#include "game/player/items/InterfaceRef.h"
 
 namespace Zundrel::Game::Player {
 
@@ -35,8 +35,8 @@ public:
 private:
     IItemsGrabber* itemsGrabber_ = nullptr;
     // Read null once their components are gone: the input clears them only when the selection moves on.
-    InterfaceRef<Interaction::IInteractable> interactable_;
-    InterfaceRef<Interaction::IGrabbable> grabbable_;
+    Engine::InterfaceRef<Interaction::IInteractable> interactable_;
+    Engine::InterfaceRef<Interaction::IGrabbable> grabbable_;
     bool grabbing_ = false;
     bool dropping_ = false;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -218,7 +219,7 @@ void ItemsInteractorPreview::OnEndGame() {
         IInteractableHUD* hud = all_.back();
         Unsubscribe(hud);
         all_.pop_back();
-        if (auto* component = dynamic_cast<Engine::Component*>(hud);
+        if (auto* component = Engine::ComponentOf(hud);
             component != nullptr && !component->gameObject().IsBeingDestroyed()) {
             world().Destroy(component->gameObject());
         }

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/physics/Collider.h"
@@ -18,7 +19,6 @@
 #include "game/player/interface/IHUD.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
 #include "game/player/interface/IPlayer.h"
-#include "game/player/items/InterfaceRef.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 namespace Zundrel::Engine {
@@ -95,11 +95,11 @@ private:
     Engine::CancellationToken Token() const;
 
     Views::ICanvasRoot* canvasRoot_ = nullptr;
-    InterfaceRef<IPlayer> player_;  // the player may live in a scene that goes before the preview
+    Engine::InterfaceRef<IPlayer> player_;  // the player may live in a scene that goes before the preview
     Zundrel::Data::ISettings* settings_ = nullptr;
     IGameRestarter* gameRestarter_ = nullptr;
     Utils::ICancellationTokenProvider* ctProvider_ = nullptr;
-    InterfaceRef<IPlayerCamera> playerCamera_;
+    Engine::InterfaceRef<IPlayerCamera> playerCamera_;
     Engine::Ref<Engine::SphereCollider> detectionCollider_;
     std::vector<IInteractableHUD*> all_;
     std::vector<IInteractableHUD*> current_;
@@ -108,7 +108,7 @@ private:
     Engine::Event<IInteractableHUD*> onRemove_;
     Engine::EventHandle endGameHandle_;
     // A restarter destroyed first (at the end of a run) is not touched.
-    InterfaceRef<IGameRestarter> subscribedRestarter_;
+    Engine::InterfaceRef<IGameRestarter> subscribedRestarter_;
     bool canPreview_ = false;
     bool reportedNoIconParent_ = false;
 };

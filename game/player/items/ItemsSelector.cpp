@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
@@ -90,7 +91,7 @@ void ItemsSelector::SelectItem(Interaction::ISelectable* selectable) {
         Engine::Trace::Record("items", "Selected", {{"item", selectable->ItemName()}});
     }
     itemSelected_ = selectable;
-    auto* owner = dynamic_cast<Engine::Component*>(selectable);
+    auto* owner = Engine::ComponentOf(selectable);
     selectedOwner_ = owner;
     selectedIsComponent_ = owner != nullptr;
     selectable->Select();

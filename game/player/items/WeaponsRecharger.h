@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/InterfaceRef.h"
 #include "game/player/interface/IWeaponsRecharger.h"
-#include "game/player/items/InterfaceRef.h"
 
 namespace Zundrel::Game::Player {
 
@@ -18,7 +18,7 @@ public:
     void RechargeCurrentWeapon() override;
 
 private:
-    InterfaceRef<Interaction::Weapons::IRechargable> currentWeapon_;
+    Engine::InterfaceRef<Interaction::Weapons::IRechargable> currentWeapon_;
 };
 
 }  // namespace Zundrel::Game::Player

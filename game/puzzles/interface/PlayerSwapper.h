@@ -12,6 +12,15 @@ public:
     int currentPlayerID = 1;
     // Raised with the new character id.
     Engine::Event<int> OnSwapPlayer;
+
+    // Takes 0 or 1 (other values are ignored) and announces it.
+    void SetCurrentPlayerID(int value) {
+        if (value != 0 && value != 1) {
+            return;
+        }
+        currentPlayerID = value;
+        OnSwapPlayer.Invoke(value);
+    }
 };
 
 }  // namespace Zundrel::Game::Puzzles

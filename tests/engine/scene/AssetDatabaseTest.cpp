@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadAsset{"items/Missing.asset.json", "items/Missing.asset.json", "", "cannot open"},
         BadAsset{"items/Malformed.asset.json", "items/Malformed.asset.json", "", "malformed JSON"},
+        BadAsset{"items/HugeNumber.asset.json", "items/HugeNumber.asset.json", "",
+                 "number overflow parsing '1e400' at line 2, column 25"},
         BadAsset{"items/UnknownType.asset.json", "items/UnknownType.asset.json", "type",
                  "unknown asset type 'Gizmo'"},
         BadAsset{"items/WrongType.asset.json", "items/WrongType.asset.json", "weight",

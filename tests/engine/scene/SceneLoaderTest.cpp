@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, SceneLoaderErrorTest,
     ::testing::Values(
         BadScene{"malformed", R"({ "objects": [ { "id": 1, } ] })", "", "", "malformed JSON"},
+        BadScene{"number_beyond_any_double", "{ \"objects\": [\n  { \"id\": 1e400 } ] }", "", "",
+                 "number overflow parsing '1e400' at line 2, column 11"},
         BadScene{"not_a_list", R"({ "objects": {} })", "", "objects", "expected a list of objects"},
         BadScene{"unknown_top_key", R"({ "objects": [], "lights": [] })", "", "lights", "unknown key"},
         BadScene{"unknown_type",

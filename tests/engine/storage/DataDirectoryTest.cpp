@@ -102,6 +102,27 @@ TEST_F(DataDirectoryTest, GetCreatesTheDirectoryForTheUserOnly) {
     EXPECT_TRUE(DataDirectory::Get()) << "an existing directory is fine";
 }
 
+TEST_F(DataDirectoryTest, AnExistingDirectoryOpenToOthersIsTightenedToTheUser) {
+    const auto existing = root_ / "open";
+    std::filesystem::create_directory(existing);
+    ::chmod(existing.c_str(), 0777);
+    DataDirectory::SetOverride(existing);
+    ASSERT_TRUE(DataDirectory::Get());
+    struct stat info {};
+    ASSERT_EQ(::stat(existing.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(DataDirectoryTest, OneHoldOfADirectoryAtATime) {
+    Result<DataDirectoryLock> first = DataDirectoryLock::Acquire(root_.Path());
+    ASSERT_TRUE(first) << first.Error();
+    const Result<DataDirectoryLock> second = DataDirectoryLock::Acquire(root_.Path());
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.Error().find("in use by another running game"), std::string::npos) << second.Error();
+    { const DataDirectoryLock released = std::move(first).Value(); }
+    EXPECT_TRUE(DataDirectoryLock::Acquire(root_.Path())) << "free again once the hold is gone";
+}
+
 TEST_F(DataDirectoryTest, GetFailsNamingAPathThatIsAFile) {
     const auto file = root_ / "taken";
     Testing::WriteFile(file, "x");

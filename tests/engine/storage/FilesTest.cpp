@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -25,6 +27,19 @@ std::vector<std::byte> AllByteValues(size_t size) {
         bytes[i] = static_cast<std::byte>(i * 7 % 256);
     }
     return bytes;
+}
+
+// The temporaries of writes of path still on disk.
+std::vector<std::string> TemporariesOf(const std::filesystem::path& path) {
+    std::vector<std::string> found;
+    const std::string stem = Files::TemporaryPathFor(path).filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        if (entry.path().filename().string().rfind(stem, 0) == 0) {
+            found.push_back(entry.path().filename().string());
+        }
+    }
+    return found;
 }
 
 void ExpectFailureNaming(const std::string& error, const std::filesystem::path& path) {
@@ -49,19 +64,59 @@ TEST(FilesTest, TextAndBytesRoundTripAndReplaceWholeFiles) {
         ASSERT_TRUE(read) << read.Error();
         EXPECT_EQ(read.Value(), bytes);
     }
-    EXPECT_FALSE(std::filesystem::exists(Files::TemporaryPathFor(path)));
+    EXPECT_TRUE(TemporariesOf(path).empty());
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST(FilesTest, AStaleTemporaryIsOverwrittenNotMerged) {
+// What an earlier crash or somebody else left under the temporary names is never written to nor through.
+TEST(FilesTest, AStaleTemporaryOrAPlantedLinkIsNeverWrittenThrough) {
     const TempDirectory dir;
     const auto path = dir / "save.zundrel";
-    WriteFile(Files::TemporaryPathFor(path), std::string(5000, '#'));
+    WriteFile(dir / "victim", "untouched");
+    std::filesystem::create_symlink(dir / "victim", Files::TemporaryPathFor(path));
+    auto stale = Files::TemporaryPathFor(path);
+    stale += "-1-1";
+    WriteFile(stale, std::string(5000, '#'));
     ASSERT_TRUE(Files::WriteAllTextAtomic(path, "short"));
     EXPECT_EQ(ReadFile(path), "short");
-    EXPECT_FALSE(std::filesystem::exists(Files::TemporaryPathFor(path)));
+    EXPECT_EQ(ReadFile(dir / "victim"), "untouched");
+    EXPECT_EQ(ReadFile(stale), std::string(5000, '#'));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(path).size(), 2u);
+    EXPECT_TRUE(TemporariesOf(path).empty());
+    EXPECT_EQ(ReadFile(dir / "victim"), "untouched") << "the link goes, not what it points at";
+    EXPECT_EQ(ReadFile(path), "short");
+}
+
+// Two processes saving one file at the same moment each stage in a temporary of their own: every save
+// succeeds and the file always holds one whole save.
+TEST(FilesTest, TwoWritersOfOnePathNeverShareATemporary) {
+    const TempDirectory dir;
+    const auto path = dir / "save.zundrel";
+    const std::string mine(20000, 'p');
+    const std::string theirs(20000, 'c');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failures = 0;
+        for (int i = 0; i < 300; ++i) {
+            failures += Files::WriteAllTextAtomic(path, theirs) ? 0 : 1;
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    int failures = 0;
+    for (int i = 0; i < 300; ++i) {
+        failures += Files::WriteAllTextAtomic(path, mine) ? 0 : 1;
+        const std::string now = ReadFile(path);
+        EXPECT_TRUE(now == mine || now == theirs);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+    EXPECT_TRUE(TemporariesOf(path).empty());
 }
 
 TEST(FilesTest, ExistsOnlyForRegularFiles) {
@@ -100,7 +155,7 @@ TEST(FilesTest, WriteFailuresNameThePathAndLeaveNothingBehind) {
         const Status written = Files::WriteAllTextAtomic(path, "new");
         ASSERT_FALSE(written);
         ExpectFailureNaming(written.Error(), path);
-        EXPECT_FALSE(std::filesystem::exists(Files::TemporaryPathFor(path)));
+        EXPECT_TRUE(TemporariesOf(path).empty());
     }
     EXPECT_EQ(ReadFile(dir / "plain-file"), "keep me");
     EXPECT_EQ(ReadFile(dir / "folder" / "inside"), "keep me too");

@@ -251,6 +251,7 @@ TEST_F(PreferenceStoreTest, AnUnusableFileIsSetAsideLoggedAndTheStoreStartsEmpty
         {"fractional int", head + R"([{"key":"Unlocked","int":1.5}]})"},
         {"int beyond 32 bits", head + R"([{"key":"Unlocked","int":4294967296}]})"},
         {"float beyond float range", head + R"([{"key":"Volume","float":1e300}]})"},
+        {"number beyond any double", head + R"([{"key":"Volume","float":1e400}]})"},
         {"unknown float word", head + R"([{"key":"Volume","float":"loud"}]})"},
         {"two kinds", head + R"([{"key":"Unlocked","int":1,"string":"1"}]})"},
         {"no key", head + R"([{"int":1}]})"},

@@ -18,6 +18,7 @@
 #include "engine/video/VideoTypes.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "foundation/composition/GameTypes.h"
+#include "foundation/composition/standins/StandIns.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "foundation/interface/ICheckableTypedEventsProvider.h"
 #include "foundation/interface/ISceneLoaderService.h"
@@ -48,6 +49,7 @@ Engine::TypeRegistry& Types() {
         Engine::RegisterDiTypes(t);
         Engine::RegisterVideoTypes(t);
         RegisterGameTypes(t);
+        RegisterStandInsNamedIn(t, DataFolder());
         return t;
     }();
     return types;

@@ -28,6 +28,14 @@ bool IsAlphanumeric(const std::string& text) {
            std::string::npos;
 }
 
+// No log line carries the secret, whole or as the greater part of it.
+void ExpectNeverLogged(const Engine::CaptureSink& log, std::string_view secret) {
+    for (const Engine::LogRecord& record : log.records) {
+        EXPECT_EQ(record.message.find(secret.substr(0, secret.size() - 4)), std::string::npos)
+            << "logged: " << record.message;
+    }
+}
+
 // A cipher whose current key is `key`, as after Initialize found it in protected storage.
 CriptoSaveLoad CipherWithKey(const TempDataDirectory& dir, std::string_view key) {
     WriteFile(dir / std::string(CriptoSaveLoad::kKeyEntryName), key);
@@ -90,6 +98,7 @@ TEST(CriptoSaveLoadTest, TheBuiltInKeyMustBe32LettersAndDigits) {
     EXPECT_TRUE(cipher.SetDefaultKey(Testing::kTestDefaultKey));
     EXPECT_TRUE(cipher.Encrypt("x").Ok());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    ExpectNeverLogged(log, "TestBuiltInKey0123456789abcdef-!");
 }
 
 // Where the per-install key comes from, and what is left behind.
@@ -174,6 +183,8 @@ TEST(CriptoSaveLoadTest, AKeyThatCannotBeStoredIsNotUsedTheBuiltInKeyServesInste
     cipher.Initialize({dir / "not-a-directory", nullptr});
     EXPECT_FALSE(cipher.Encrypted());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "using the built-in key"));
+    EXPECT_FALSE(cipher.Decrypt("not a save").empty());
+    ExpectNeverLogged(log, Testing::kTestDefaultKey);
 
     CriptoSaveLoad builtIn;
     builtIn.SetDefaultKey(Testing::kTestDefaultKey);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -46,6 +48,9 @@ struct JsonFile {
     static bool HasAside(PersistenceWorld& game, const std::string& name) {
         return std::filesystem::exists(game.dir / (name + ".json.bad"));
     }
+    static std::filesystem::path Path(PersistenceWorld& game, const std::string& name) {
+        return game.dir / (name + ".json");
+    }
 };
 struct BinaryFile {
     using BackEnd = SaveLoadDataBinary;
@@ -66,6 +71,9 @@ struct BinaryFile {
     }
     static bool HasAside(PersistenceWorld& game, const std::string& name) {
         return std::filesystem::exists(game.dir / (name + ".zundrel.bad"));
+    }
+    static std::filesystem::path Path(PersistenceWorld& game, const std::string& name) {
+        return game.dir / (name + ".zundrel");
     }
 };
 struct PreferenceEntry {
@@ -174,6 +182,59 @@ TYPED_TEST(SaveBackEndTest, UnreadableDataIsSetAsideAndTheModuleStartsEmpty) {
         this->game.Remove(again);
         TypeParam::DropAside(this->game, name);
     }
+}
+
+// Root reads a file whatever its mode: for the length of the scope the process sets aside that power (its
+// effective capabilities to override file modes), so a mode-0 file really cannot be opened.
+class NoFileModeOverride {
+public:
+    NoFileModeOverride() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~NoFileModeOverride() {
+        if (active_) {
+            ::syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    NoFileModeOverride(const NoFileModeOverride&) = delete;
+    NoFileModeOverride& operator=(const NoFileModeOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+// A file that cannot be read at all (an I/O error, here a file nobody may open) says nothing of its content:
+// it stays where it is, byte for byte, nothing is set aside, and the module starts empty.
+template <class Storage>
+class FileBackEndTest : public SaveBackEndTest<Storage> {};
+using FileBackEnds = ::testing::Types<JsonFile, BinaryFile>;
+TYPED_TEST_SUITE(FileBackEndTest, FileBackEnds);
+
+TYPED_TEST(FileBackEndTest, AFileThatCannotBeReadIsLeftAloneAndTheModuleStartsEmpty) {
+    const std::string name = "Locked";
+    TypeParam::Write(this->game, name, "whatever it holds");
+    const std::filesystem::path file = TypeParam::Path(this->game, name);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const NoFileModeOverride noOverride;
+        const Engine::CaptureSink log;
+        PersistentDataModule& module = this->Open(name);
+        EXPECT_EQ(module.GetData("Coins", 7, nullptr)->Content(), 7) << "starts empty";
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'" + file.string() + "' cannot be read"));
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "leaving it as it is"));
+        EXPECT_FALSE(TypeParam::HasAside(this->game, name));
+        this->game.Remove(module);
+    }
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(TypeParam::Read(this->game, name), "whatever it holds") << "untouched";
 }
 
 TYPED_TEST(SaveBackEndTest, AnEarlierSetAsideCopyIsNeverOverwritten) {

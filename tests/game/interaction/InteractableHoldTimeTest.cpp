@@ -141,7 +141,10 @@ TEST_F(InteractableHoldTimeTest, AFailingReactionOfACompletedHoldIsLogged) {
     Engine::Task<bool> interaction = lever->Interact({});
     Seconds(5.1);
     EXPECT_TRUE(interaction.IsCompletedSuccessfully());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "open broke"));
+    // The line of the hold itself, not the engine's note on a dropped task, which would appear as well.
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "InteractableHoldTime on 'Lever': a reaction to the completed hold failed: open broke"));
     EXPECT_FALSE(lever->RespondingToInteraction());
 }
 

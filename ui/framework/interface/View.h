@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/tween/Tween.h"
@@ -105,9 +106,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> canvasGroup_;  // the group the fades drive
     Engine::Tween tweenerShowHide_;                 // the fade that runs or ran last
     Engine::Tween dot_;                             // the running highlight pulse
-    IWindow* previousWindow_ = nullptr;             // shown again after every completed hide
-    Engine::Ref<Engine::Component> previousOwner_;  // the previous window as a component, to see it die
-    bool previousIsComponent_ = false;
+    Engine::InterfaceRef<IWindow> previousWindow_;  // shown again after every completed hide, while it lives
     bool visible_ = false;
 };
 

@@ -18,9 +18,6 @@ namespace Zundrel::Views {
 
 inline Engine::Task<> View::Show(IWindow* previousWindow, Engine::CancellationToken cancellationToken) {
     previousWindow_ = previousWindow;
-    auto* component = dynamic_cast<Engine::Component*>(previousWindow);
-    previousIsComponent_ = component != nullptr;
-    previousOwner_ = component;
     co_await Show(std::move(cancellationToken));
 }
 
@@ -242,10 +239,7 @@ inline std::string View::TracePaused(std::string_view format) const {
 }
 
 inline IWindow* View::PreviousWindow() const {
-    if (previousIsComponent_ && !previousOwner_) {
-        return nullptr;  // the previous window was destroyed
-    }
-    return previousWindow_;
+    return previousWindow_.Get();  // null once the previous window was destroyed
 }
 
 }  // namespace Zundrel::Views

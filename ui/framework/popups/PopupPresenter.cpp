@@ -1,5 +1,6 @@
 #include "ui/framework/popups/PopupPresenter.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
@@ -7,7 +8,7 @@ namespace Zundrel::Views {
 
 void PopupPresenter::Awake() {
     IPopupUIView* popup = View();
-    auto* component = dynamic_cast<Engine::Component*>(popup);
+    auto* component = Engine::ComponentOf(popup);
     if (popup == nullptr || component == nullptr) {
         Engine::Log::Warning("Popup presenter on '" + gameObject().name + "': field 'view' is not set");
         return;

@@ -128,47 +128,20 @@ Engine::Task<> StandInEnemy::Kill() {
     onPlayerIsDead_.Invoke();
 }
 
-void GameLoopTracer::Start() {
-    if (auto* mainGame = gameObject().GetComponent<IMainGame>()) {
-        mainGame_ = ServiceRef(mainGame);
-        Add(mainGame->OnStartSession(), "OnStartSession", false);
-        Add(mainGame->OnClickStartGame(), "OnClickStartGame", false);
-        Add(mainGame->OnMainGameStart(), "OnMainGameStart", false);
-        Add(mainGame->OnGameOver(), "OnGameOver", false);
-        Add(mainGame->OnGameBackToMenu(), "OnGameBackToMenu", false);
-        Add(mainGame->OnMainGamePlayerDeath(), "OnMainGamePlayerDeath", false);
-        Add(mainGame->OnMainGameCompleted(), "OnMainGameCompleted", false);
-        Add(mainGame->OnMainGameTotalCompleted(), "OnMainGameTotalCompleted", false);
-    }
-    if (gameRestarter != nullptr) {
-        restarter_ = ServiceRef(gameRestarter);
-        Add(gameRestarter->OnStartGame(), "OnStartGame", true);
-        Add(gameRestarter->OnStartLevel(), "OnStartLevel", true);
-        Add(gameRestarter->OnEndGame(), "OnEndGame", true);
-    }
-}
-
-void GameLoopTracer::Add(Engine::Event<>& event, const char* name, bool ofRestarter) {
-    wires_.push_back(
-        {&event, event.Add([name] { Engine::Log::Info(std::string("GameLoop: ") + name); }), ofRestarter});
-}
-
-void GameLoopTracer::OnDestroy() {
-    for (const Wire& wire : wires_) {
-        const bool alive = wire.ofRestarter ? restarter_.Get() != nullptr : mainGame_.Get() != nullptr;
-        if (alive) {
-            wire.event->Remove(wire.handle);
-        }
-    }
-    wires_.clear();
+std::span<const StandInType> GameFlowLoopStandInTypes() {
+    static const StandInType types[] = {
+        {"StandInMainMenu", &RegisterInjectableStandIn<StandInMainMenu>},
+        {"StandInTransitionView", &RegisterStandIn<StandInTransitionView>},
+        {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
+        {"StandInEnemy", &RegisterStandIn<StandInEnemy>},
+    };
+    return types;
 }
 
 void RegisterGameFlowLoopStandInTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterInjectableComponent<StandInMainMenu>(registry, "StandInMainMenu");
-    registry.RegisterComponent<StandInTransitionView>("StandInTransitionView");
-    Engine::RegisterInjectableComponent<StandInPlayerInput>(registry, "StandInPlayerInput");
-    registry.RegisterComponent<StandInEnemy>("StandInEnemy");
-    Engine::RegisterInjectableComponent<GameLoopTracer>(registry, "GameLoopTracer");
+    for (const StandInType& type : GameFlowLoopStandInTypes()) {
+        type.registerType(registry, type.name);
+    }
 }
 
 }  // namespace Zundrel::Game::StandIns

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
@@ -12,9 +12,7 @@
 #include "foundation/interface/ISettings.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
-#include "game/flow/interface/IGameRestarter.h"
-#include "game/flow/interface/IMainGame.h"
-#include "game/flow/loop/ServiceRef.h"
+#include "game/flow/loop/standins/StandInType.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
 #include "ui/menus/interface/IMainMenu.h"
@@ -176,34 +174,9 @@ private:
     double startedAt_ = 0.0;
 };
 
-// Logs every stage of the game loop and its restarter, so a run's trace shows them in order. Sits on the
-// game loop's object.
-class GameLoopTracer final : public Engine::Component {
-public:
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.InjectOptional(&GameLoopTracer::gameRestarter);
-    }
-
-    void Start() override;
-    void OnDestroy() override;
-
-    IGameRestarter* gameRestarter = nullptr;  // injected when bound
-
-private:
-    struct Wire {
-        Engine::Event<>* event;
-        Engine::EventHandle handle;
-        bool ofRestarter;
-    };
-    void Add(Engine::Event<>& event, const char* name, bool ofRestarter);
-
-    ServiceRef<IMainGame> mainGame_;
-    ServiceRef<IGameRestarter> restarter_;
-    std::vector<Wire> wires_;
-};
-
-// Registers the stand-ins above for scene files (headless runs and tests only).
+// The stand-ins above by the names scene files give them.
+std::span<const StandInType> GameFlowLoopStandInTypes();
+// Registers every one of them (tests that build scenes from them).
 void RegisterGameFlowLoopStandInTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Zundrel::Game::StandIns

@@ -3,8 +3,15 @@
 #include "engine/async/Waits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Game::StandIns {
+
+void StandInZonesAndNoise::AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) {
+    Engine::Trace::Record(
+        "noise", "AddNoise",
+        {{"intensity", static_cast<int>(intensity)}, {"position", {position.x, position.y, position.z}}});
+}
 
 void StandInMusicController::StartPlaylist(const std::string& musicName) {
     Engine::Log::Info("StandIn: playlist '" + musicName + "'");
@@ -41,11 +48,14 @@ void StandInCutsceneManager::StopCutscene(const std::string& cutsceneName) {
     Engine::Log::Info("StandIn: cutscene '" + cutsceneName + "' stopped");
 }
 
-void RegisterGameFlowServiceStandInTypes(Engine::TypeRegistry& registry) {
-    registry.RegisterComponent<StandInAudioProvider>("StandInAudioProvider");
-    registry.RegisterComponent<StandInMusicController>("StandInMusicController");
-    registry.RegisterComponent<StandInZonesAndNoise>("StandInZonesAndNoise");
-    registry.RegisterComponent<StandInCutsceneManager>("StandInCutsceneManager");
+std::span<const StandInType> GameFlowServiceStandInTypes() {
+    static const StandInType types[] = {
+        {"StandInAudioProvider", &RegisterStandIn<StandInAudioProvider>},
+        {"StandInMusicController", &RegisterStandIn<StandInMusicController>},
+        {"StandInZonesAndNoise", &RegisterStandIn<StandInZonesAndNoise>},
+        {"StandInCutsceneManager", &RegisterStandIn<StandInCutsceneManager>},
+    };
+    return types;
 }
 
 }  // namespace Zundrel::Game::StandIns

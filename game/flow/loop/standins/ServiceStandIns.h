@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/audio/interface/IMusicController.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/enemy/ai/interface/IZonesDataProvider.h"
+#include "game/flow/loop/standins/StandInType.h"
 #include "game/world/interface/INoiseManager.h"
 
 // Silent stand-ins of the audio, the music, the zone graph, the noise and the cutscenes for headless runs,
@@ -92,13 +94,13 @@ private:
     Engine::Event<> onPlayMusic_;
 };
 
-// A level without a zone graph and without noise.
+// A level without a zone graph; noises reach no enemy and go into the trace.
 class StandInZonesAndNoise final : public Engine::Component,
                                    public IA::IZonesDataProvider,
                                    public Environment::Noise::INoiseManager {
 public:
     void OnStartGame() override {}
-    void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
+    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) override;
     void SetToSilence() override {}
 };
 
@@ -135,7 +137,7 @@ private:
     Engine::Event<> onEnd_;
 };
 
-// Registers the service stand-ins above for scene files and templates.
-void RegisterGameFlowServiceStandInTypes(Engine::TypeRegistry& registry);
+// The service stand-ins above by the names scene files and templates give them.
+std::span<const StandInType> GameFlowServiceStandInTypes();
 
 }  // namespace Zundrel::Game::StandIns

@@ -234,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     BadInputs, JsonSerializerErrorTest,
     ::testing::Values(
         BadJson{"malformed", R"({ "quality": 1, )", "settings.json: malformed JSON"},
+        BadJson{"number_beyond_any_double", R"({ "quality": 1e400 })", "settings.json: malformed JSON"},
         BadJson{"empty", "", "malformed JSON"},
         BadJson{"not_an_object", R"([1, 2])", "expected an object of fields"},
         BadJson{"text_for_number", R"({ "quality": "high" })", "field 'quality': expected a whole number"},

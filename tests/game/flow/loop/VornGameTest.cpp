@@ -16,6 +16,7 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/VornExtraExtraSettings.h"
 #include "foundation/time/TimeAdapter.h"
+#include "game/flow/loop/GameLoopTracer.h"
 #include "game/flow/loop/GameRestarter.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
@@ -597,7 +598,7 @@ TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAn
     // The loop has not started yet: its input controller is still to be found on its object.
     world.DestroyImmediate(*input);
     game->gameObject().AddComponent<StandIns::StandInPlayerInput>();
-    auto& tracer = game->gameObject().AddComponent<StandIns::GameLoopTracer>();
+    auto& tracer = game->gameObject().AddComponent<GameLoopTracer>();
     tracer.gameRestarter = restarter;
     loader.fillGameScene = [this](Engine::Scene& scene) {
         auto& standInStarter = world.CreateObject("Enemies", nullptr, &scene).AddComponent<EnemiesStarter>();

@@ -5,11 +5,14 @@
 
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Waits.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/SchedulerPhases.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/AssetDatabase.h"
 #include "game/enemy/ai/interface/IEnemyWalker.h"
 #include "game/enemy/ai/interface/ILocationTrigger.h"
 #include "game/enemy/ai/interface/IZoneDetector.h"
@@ -19,6 +22,7 @@
 #include "game/player/interface/IPlayer.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/player/FakePlayer.h"
+#include "tests/support/SourceDir.h"
 #include "ui/menus/interface/ISceneTransitionView.h"
 
 namespace Zundrel::Game::Environment {
@@ -341,6 +345,55 @@ TEST(TeleportEnemyOnTriggerEnterTest, EnemiesAreMovedAtOnceAndOtherBodiesAreNot)
     trigger.OnTriggerEnter(playerCollider);
     EXPECT_EQ(enemy.transform().position(), Engine::Vector3(5, 0, 5));
     EXPECT_EQ(playerBody.transform().position(), Engine::Vector3(0.0f));
+}
+
+// The controller as the composition root makes it: from the shipped template, its services injected by the
+// container. Without the injection every teleport would be logged and ignored.
+TEST(TeleportZonesInjectionTest, TheShippedTemplateGetsTheTransitionViewAndThePlayerFromTheContainer) {
+    Engine::TypeRegistry types;
+    RegisterGameFlowTeleportTypes(types);
+    Engine::AssetDatabase assets(Testing::SourceDir() / "data", types);
+    Engine::CaptureSink log;
+    Detector detector;  // outlives the controller, which leaves its event when destroyed
+    Engine::World world;
+    world.Set<Engine::AssetDatabase>(&assets);
+    Engine::FrameLoop loop{world};
+    Engine::TaskScheduler scheduler{world.clock};
+    Engine::SchedulerPhases phases{scheduler, loop};
+    Calls calls;
+    calls.world = &world;
+    Time time;
+    TransitionView view{calls};
+    FakePlayer player;
+    player.bodyTransform = &world.CreateObject("Player").transform();
+
+    Engine::Container container(world);
+    container.Bind<Utils::ITimeAdapter>().FromInstance(&time);
+    container.Bind<Views::ISceneTransitionView>().FromInstance(&view);
+    container.Bind<Player::IPlayer>().FromInstance(&player);
+    container.Bind<ITeleportZonesController>()
+        .FromComponentInNewPrefab(assets.LoadTemplate("templates/TeleportZonesController.template.json"))
+        .AsSingle();
+    ITeleportZonesController& controller = *container.Resolve<ITeleportZonesController>();
+
+    TeleportZone& a = world.CreateObject("ZoneA").AddComponent<TeleportZone>();
+    TeleportZone& b = world.CreateObject("ZoneB").AddComponent<TeleportZone>();
+    a.zoneName = "A";
+    a.zoneToTeleportName = "B";
+    b.zoneName = "B";
+    b.location = Scene::Location::SilentLocation;
+    controller.OnStartGame(detector);
+    Trigger intoA{&a};
+    Engine::CancellationTokenSource tokens;
+    detector.enter.Invoke(&intoA, tokens.Token());
+    EXPECT_TRUE(controller.Teleporting());
+    for (int i = 0; i < 40; ++i) {
+        loop.Step(0.1f);
+    }
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "ISceneTransitionView"));
+    ASSERT_FALSE(calls.lines.empty());
+    EXPECT_EQ(calls.lines.front().rfind("Show", 0), 0u);
+    EXPECT_EQ(calls.lines.back().rfind("Hide end", 0), 0u);
 }
 
 }  // namespace

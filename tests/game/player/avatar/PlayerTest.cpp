@@ -333,6 +333,52 @@ TEST_F(PlayerTest, ACancelledScriptedMoveStillMakesThePlayerCatchableAgain) {
     EXPECT_TRUE(player.CanBeStunned());
 }
 
+// Both forms of the scripted move, ended by their token (a normal end through the tween) and by a fault (the
+// animator destroyed under the move, so the awaited walk ends as cancelled): the player is catchable and
+// stunnable again either way.
+struct ScriptedMoveEnd {
+    const char* name;
+    bool path;
+    bool destroyAnimator;
+    friend void PrintTo(const ScriptedMoveEnd& end, std::ostream* os) { *os << end.name; }
+};
+
+class PlayerScriptedMoveEndTest : public PlayerTest, public ::testing::WithParamInterface<ScriptedMoveEnd> {};
+
+TEST_P(PlayerScriptedMoveEndTest, GivesBackCatchesAndStuns) {
+    const ScriptedMoveEnd& c = GetParam();
+    SpawnAt("Spawn");
+    StartDay();
+    std::vector<Engine::Transform*> path;
+    for (float z : {4.0f, 8.0f}) {
+        Engine::SceneObject& point = world.CreateObject("Point", nullptr, &room);
+        point.transform().SetPosition({0.0f, 0.7f, z});
+        path.push_back(&point.transform());
+    }
+    Engine::CancellationTokenSource cancel;
+    Engine::Task<> move = c.path ? player.MoveTo(path, cancel.Token())
+                                 : player.MoveTo({0.0f, 0.7f, 10.0f}, 2.0f,
+                                                 Engine::AnimationCurve::Linear(0, 0, 1, 1), cancel.Token());
+    Seconds(0.3);
+    ASSERT_FALSE(player.CanBeCatched());
+    if (c.destroyAnimator) {
+        world.DestroyImmediate(*player.playerAnimatorRef.Get());
+    } else {
+        cancel.Cancel();
+    }
+    Seconds(2.5);  // a faulted walk ends when its tween would have resumed it
+    EXPECT_TRUE(move.IsCompleted());
+    EXPECT_TRUE(player.CanBeCatched());
+    EXPECT_TRUE(player.CanBeStunned());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlayerScriptedMoveEndTest,
+                         ::testing::Values(ScriptedMoveEnd{"PathCancelled", true, false},
+                                           ScriptedMoveEnd{"PathFaulted", true, true},
+                                           ScriptedMoveEnd{"CurveCancelled", false, false},
+                                           ScriptedMoveEnd{"CurveFaulted", false, true}),
+                         [](const ::testing::TestParamInfo<ScriptedMoveEnd>& end) { return end.param.name; });
+
 TEST_F(PlayerTest, AScriptedMoveAskedOfADeadPlayerDoesNothing) {
     const Vector3 start = Body().transform().position();
     Engine::Task<> move =
