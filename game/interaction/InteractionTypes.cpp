@@ -1,5 +1,7 @@
 #include "game/interaction/InteractionTypes.h"
 
+#include "game/interaction/ItemReactionTypes.h"
+
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/interaction/DoorTypes.h"
@@ -56,6 +58,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
+    RegisterItemReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction
