@@ -258,6 +258,47 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
                                               "selected"}));
 }
 
+TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakesACoinFromItsPool) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    // The chain's and the coin's road: laid out from the pool, picked, each crate walked through, the coin
+    // taken on the way back to its pool.
+    std::vector<std::string> road;
+    int64_t gameLoaded = -1;
+    int64_t picked = -1;
+    for (const Json& line : lines) {
+        const Json& values = line["values"];
+        if (line["kind"] == "scene" && line["name"] == "Game" && values["action"] == "loaded") {
+            gameLoaded = line["frame"].get<int64_t>();
+        } else if (MessageOf(line) == "On Spawn Item of Coins") {
+            road.push_back("pool hands out a coin");
+        } else if (line["kind"] == "progressable") {
+            std::string step = line["name"].get<std::string>() + " " + values["chain"].get<std::string>();
+            if (line["name"] == "Picked") {
+                picked = line["frame"].get<int64_t>();
+                for (const Json& group : values["groups"]) {
+                    step += " " + group.get<std::string>();
+                }
+            } else if (line["name"] == "Progress") {
+                step += " " + values["value"].dump();
+            } else {
+                step += " " + values["event"].get<std::string>();
+            }
+            road.push_back(step);
+        } else if (line["kind"] == "collectables") {
+            road.push_back("Collected " + values["collectable"].get<std::string>() +
+                           (values["recycled"].get<bool>() ? " back to its pool" : ""));
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"pool hands out a coin", "Picked SupplyChain BatteryCrate RopeCrate",
+                                        "Progress SupplyChain 1", "Collected Coins back to its pool",
+                                        "Completed SupplyChain SuppliesFound"}));
+    ASSERT_GE(gameLoaded, 0);
+    EXPECT_NEAR(static_cast<double>(picked - gameLoaded), 60.0, 2.0)
+        << "a second of game time after the level starts";
+}
+
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
     TempFolder temp;
     const std::string user = (temp.path() / "user").string();
