@@ -108,8 +108,8 @@ std::string MessageOf(const Json& line) {
     return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
 }
 
-// A demo game, start to game over and back to the menu, lasts about 4260 frames of 1/60 s.
-constexpr int kOneGameFrames = 4350;
+// A demo game, start to game over and back to the menu, lasts about 6420 frames of 1/60 s.
+constexpr int kOneGameFrames = 6500;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -256,6 +256,34 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
     EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
                                               "Interaction: 'Drawer' achieves 'DrawerOpened' with DRAWER "
                                               "selected"}));
+}
+
+TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 1900, DemoScript().string());
+    // Doors, the noises the enemies could hear (footsteps aside) and the hiding place, in order.
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const Json& v = line["values"];
+        if (line["kind"] == "door") {
+            road.push_back(line["name"].get<std::string>() + " " + v["door"].get<std::string>());
+        } else if (line["kind"] == "noise" && v["intensity"].get<int>() >= 2) {
+            std::ostringstream noise;
+            noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
+                  << v["position"][2].get<float>();
+            road.push_back(noise.str());
+        } else if (line["kind"] == "hiding") {
+            road.push_back(line["name"].get<std::string>() + " " + v["place"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Open HallDoor", "noise 2 at 2.3,6",          // opening: a Medium noise at the door
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
+                        "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
+                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // opened from inside...
+                        "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
+    EXPECT_GT(PoseAt(lines, 1500).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
