@@ -11,6 +11,8 @@
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
+#include "foundation/composition/standins/ResetOnNewDay.h"
+#include "foundation/composition/standins/TakeSelectedItemOnClick.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -28,6 +30,8 @@ std::vector<StandInType> StandInTypes() {
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"AchieveEventOnInteract", &RegisterInjectableStandIn<AchieveEventOnInteract>},
+        {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
+        {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
     };
