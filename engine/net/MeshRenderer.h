@@ -13,6 +13,9 @@ namespace Zundrel::Engine {
 class MeshRenderer final : public Component {
 public:
     std::vector<AssetRef<Material>> sharedMaterials;
+    // The colour of the renderer's own material: tinting one renderer leaves the shared materials as
+    // they are. Set at run time.
+    Color materialColor;
 
     template <class F>
     static void DeclareFields(F& f) {

@@ -1,9 +1,12 @@
 #include "game/interaction/InteractionTypes.h"
 
+#include "game/interaction/ItemReactionTypes.h"
+
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
+#include "game/interaction/collectables/CollectableTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
@@ -15,9 +18,13 @@
 #include "game/interaction/reactions/collision/CollisionReactionTypes.h"
 #include "game/interaction/reactions/flow/FlowReactionTypes.h"
 #include "game/interaction/reactions/grabdrop/GrabDropReactionTypes.h"
+#include "game/interaction/reactions/navigation/NavigationReactionTypes.h"
+#include "game/interaction/reactions/spawn/SpawnReactionTypes.h"
+#include "game/interaction/reactions/triggers/TriggerReactionTypes.h"
 #include "game/interaction/resetables/ResetableTypes.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
+#include "game/interaction/traps/TrapTypes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 namespace Zundrel::Game::Interaction {
@@ -41,12 +48,18 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    Weapons::RegisterTrapTypes(registry);
+    Collectables::RegisterCollectableTypes(registry);
+    RegisterSpawnReactionTypes(registry);
+    RegisterTriggerReactionTypes(registry);
+    RegisterNavigationReactionTypes(registry);
     RegisterDoorTypes(registry);
     RegisterPlayerReactionAndWeaponTypes(registry);
     RegisterCheckableReactionTypes(registry);
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
+    RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
 }
 

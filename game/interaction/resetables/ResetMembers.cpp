@@ -102,6 +102,12 @@ void EnableNavMeshObstacleOnReset::DOReset() {
     }
 }
 
+void OpenDoorOnReset::DOReset() {
+    if (door) {
+        door->SetOpen(updateMotion, doAnimation).Forget();
+    }
+}
+
 void DoneSettableOnReset::DOReset() {
     for (auto* settable : gameObject().GetComponents<Environment::IDoneSettable>()) {
         settable->SetDone(false);

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/net/Material.h"
 #include "engine/net/MeshRenderer.h"
+#include "game/interaction/interactables/doors/InteractableOpenClose.h"
 #include "game/interaction/resetables/Resetable.h"
 
 // The members of a resetable, each restoring one aspect of one object.
@@ -128,6 +129,23 @@ public:
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("navMeshObstacle", &EnableNavMeshObstacleOnReset::navMeshObstacle);
+    }
+
+    void DOReset() override;
+};
+
+// Opens a door back up.
+class OpenDoorOnReset : public OnReset {
+public:
+    Engine::Ref<InteractableOpenClose> door;
+    bool updateMotion = true;
+    bool doAnimation = true;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("door", &OpenDoorOnReset::door);
+        f.Field("updateMotion", &OpenDoorOnReset::updateMotion);
+        f.Field("doAnimation", &OpenDoorOnReset::doAnimation);
     }
 
     void DOReset() override;

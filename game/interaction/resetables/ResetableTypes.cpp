@@ -18,6 +18,7 @@ void RegisterResetableTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<EnableOtherInteractableOnReset>("EnableOtherInteractableOnReset");
     registry.RegisterComponent<EnableOrDisableObjectOnReset>("EnableOrDisableObjectOnReset");
     registry.RegisterComponent<EnableNavMeshObstacleOnReset>("EnableNavMeshObstacleOnReset");
+    registry.RegisterComponent<OpenDoorOnReset>("OpenDoorOnReset");
     registry.RegisterComponent<DoneSettableOnReset>("DoneSettableOnReset");
     registry.RegisterComponent<ProgressOnHoldTimeInteractionOnReset>("ProgressOnHoldTimeInteractionOnReset");
     registry.RegisterComponent<InteractWithTimeOnReset>("InteractWithTimeOnReset");

@@ -79,6 +79,14 @@ void UnSelectOnAchieveCheckableEvent::Start() {
     });
 }
 
+void SetCloseAutomaticOnAchieveCheckableEvent::Start() {
+    subscriptions_.OnAchieve(checkableEventsProvider->GetCheckableEvent(checkableEventName), [this] {
+        if (doubleDoorBasic) {
+            doubleDoorBasic->SetOpenAndCloseAutomatic(setTo);
+        }
+    });
+}
+
 void AchieveCheckableEventOnLoadSceneBySettingsProperty::Awake() {
     startGameHandle_ = gameRestarter->OnStartGame().Add([this] { OnStartGame(); });
 }

@@ -11,6 +11,7 @@
 #include "foundation/interface/ICheckableEventsProvider.h"
 #include "foundation/interface/ISaveLoadService.h"
 #include "game/flow/interface/IGameRestarter.h"
+#include "game/interaction/interactables/doors/InteractableDoubleDoorBasic.h"
 #include "game/interaction/interface/IInteractable.h"
 #include "game/interaction/interface/ISelectable.h"
 #include "game/interaction/reactions/checkable/CheckableSubscriptions.h"
@@ -185,6 +186,33 @@ public:
 
 private:
     Engine::InterfaceRef<ISelectable> selectable_;
+    CheckableSubscriptions subscriptions_;
+};
+
+// Switches a double door's automatic closing when the event is achieved.
+class SetCloseAutomaticOnAchieveCheckableEvent : public Engine::Component {
+public:
+    Engine::Ref<InteractableDoubleDoorBasic> doubleDoorBasic;
+    bool setTo = false;
+    std::string checkableEventName;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("doubleDoorBasic", &SetCloseAutomaticOnAchieveCheckableEvent::doubleDoorBasic);
+        f.Field("setTo", &SetCloseAutomaticOnAchieveCheckableEvent::setTo);
+        f.Field("checkableEventName", &SetCloseAutomaticOnAchieveCheckableEvent::checkableEventName);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&SetCloseAutomaticOnAchieveCheckableEvent::checkableEventsProvider);
+    }
+
+    void Start() override;
+    void OnDestroy() override { subscriptions_.Clear(); }
+
+    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+
+private:
     CheckableSubscriptions subscriptions_;
 };
 

@@ -28,6 +28,8 @@ void RegisterCheckableReactionTypes(Engine::TypeRegistry& registry) {
         registry, "ReplaceMeshOnAchieveCheckableEvent");
     Engine::RegisterInjectableComponent<UnSelectOnAchieveCheckableEvent>(registry,
                                                                          "UnSelectOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<SetCloseAutomaticOnAchieveCheckableEvent>(
+        registry, "SetCloseAutomaticOnAchieveCheckableEvent");
     Engine::RegisterInjectableComponent<AchieveCheckableEventOnLoadSceneBySettingsProperty>(
         registry, "AchieveCheckableEventOnLoadSceneBySettingsProperty");
     Engine::RegisterInjectableComponent<CheckableEventEnabledOnTriggerStay>(

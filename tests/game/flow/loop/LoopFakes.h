@@ -345,10 +345,13 @@ public:
     float Duration() const override { return 3.0f; }
     float LeftTime() const override { return 0.0f; }
     bool IsPlaying() const override { return false; }
+    Engine::Event<>& OnCutsceneBegin() override { return onBegin_; }
+    Engine::Event<>& OnEndCutscene() override { return onEnd_; }
 
 private:
     Engine::SceneObject& object_;
     std::string name_;
+    Engine::Event<> onBegin_, onEnd_;
 };
 
 // Every cutscene plays for three seconds.

@@ -8,11 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/interaction/interactables/Interactable.h"
+#include "game/interaction/interactables/doors/InteractableOpenClose.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/interface/IInteractWithTime.h"
 #include "game/interaction/resetables/ResetMembers.h"
 #include "game/world/interface/IDoneSettable.h"
 #include "tests/game/interaction/InteractionFixture.h"
+#include "tests/game/world/FakeNoiseManager.h"
 
 namespace Zundrel::Game::Interaction::Resetables {
 namespace {
@@ -202,6 +204,24 @@ TEST_F(ResetableTest, APoseMemberThatNeverWokeLeavesItsObjectWhereItIs) {
     resetable->Reset();
 
     ExpectNear(box.transform().localPosition(), {4.0f, 0.0f, 0.0f});
+}
+
+TEST_F(ResetableTest, ADoorMemberOpensItsDoorAgain) {
+    Environment::Noise::Testing::FakeNoiseManager noise;
+    Engine::SceneObject& object = world.CreateDormant("CellDoor", nullptr, scene);
+    auto& door = object.AddComponent<InteractableOpenClose>();
+    door.rotationOpen = {0.0f, 90.0f, 0.0f};
+    door.Inject(&audio, &noise, &tokens);
+    world.Awaken(object);
+    auto& open = root.AddComponent<OpenDoorOnReset>();
+    open.door = &door;
+    open.doAnimation = false;
+    ASSERT_FALSE(door.IsOpen());
+
+    resetable->Reset();
+
+    EXPECT_TRUE(door.IsOpen());
+    EXPECT_NEAR(door.transform().localEulerAngles().y, 90.0f, 1e-3f) << "snapped open without a motion";
 }
 
 }  // namespace

@@ -245,6 +245,24 @@ TEST_F(CheckableEventReactionsTest, TheEventHoldsWhileThePlayerIsInsideTheVolume
     EXPECT_EQ(lines, (Lines{"InCorner achieved", "InCorner achieved"}));
 }
 
+TEST_F(CheckableEventReactionsTest, AnAchieveSwitchesTheDoubleDoorsAutomaticClosing) {
+    Utils::Testing::FakeTimeAdapter time;
+    Engine::SceneObject& object = world.CreateDormant("FrontDoor", nullptr, scene);
+    auto& door = object.AddComponent<InteractableDoubleDoorBasic>();
+    door.openAndCloseAutomatic = true;
+    door.Inject(&time);
+    world.Awaken(object);
+    auto& close = Add<SetCloseAutomaticOnAchieveCheckableEvent>(Object("Wiring"));
+    close.doubleDoorBasic = &door;
+    close.setTo = false;
+    close.checkableEventName = "Jammed";
+    Frames(1);
+
+    Achieve("Jammed");
+
+    EXPECT_FALSE(door.OpenAndCloseAutomatic());
+}
+
 class FakeConfigurable final : public Engine::Component, public IAchieveEventConfigurable {
 public:
     std::string eventName = "Old";
