@@ -19,6 +19,7 @@
 #include "game/interaction/reactions/audiovisual/AudiovisualReactions.h"
 #include "game/interaction/reactions/checkable/CheckableReactionTypes.h"
 #include "game/interaction/reactions/collision/CollisionReactionTypes.h"
+#include "game/interaction/reactions/flow/FlowReactionTypes.h"
 #include "game/interaction/reactions/grabdrop/GrabDropReactionTypes.h"
 #include "game/interaction/reactions/navigation/NavigationReactionTypes.h"
 #include "game/interaction/reactions/spawn/SpawnReactionTypes.h"
@@ -67,6 +68,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
     RegisterItemReactionTypes(registry);
+    RegisterFlowReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction
