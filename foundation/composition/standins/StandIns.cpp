@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "engine/core/Fields.h"
-#include "foundation/composition/standins/AchieveEventOnInteract.h"
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
+#include "foundation/composition/standins/CollectableStandIns.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
@@ -28,9 +28,10 @@ std::vector<StandInType> StandInTypes() {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
-        {"AchieveEventOnInteract", &RegisterInjectableStandIn<AchieveEventOnInteract>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
         {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
+        {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
+        {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

@@ -26,7 +26,7 @@
 #include "game/flow/loop/VornGame.h"
 #include "game/input/interface/IGameInputControllerManager.h"
 #include "game/input/interface/IPlayerInputController.h"
-#include "game/input/interface/ITutorial.h"
+#include "game/tutorial/interface/ITutorial.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerChaseDetector.h"

@@ -56,6 +56,9 @@ std::shared_ptr<const Engine::Template> CollectablesFactory::GetCollectable(cons
 
 std::vector<ICollectable*> CollectablesFactory::Populate(const std::vector<CollectableSpawnData>& spawnData) {
     std::vector<ICollectable*> spawned;
+    if (poolService == nullptr && container_ != nullptr) {
+        poolService = container_->TryResolve<Spawn::Pooling::IPoolService>();
+    }
     if (poolService == nullptr) {
         Engine::Log::Error("CollectablesFactory on '" + gameObject().name +
                            "': no pool service; nothing spawned");

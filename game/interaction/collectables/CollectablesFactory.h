@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "engine/di/Container.h"
 #include "engine/scene/Template.h"
 #include "game/flow/interface/IPoolService.h"
 #include "game/interaction/interface/ICollectable.h"
@@ -31,19 +32,21 @@ public:
 class CollectablesFactory : public Engine::Component, public ICollectablesFactory {
 public:
     Engine::Ref<CollectablesProvider> provider;
-    Spawn::Pooling::IPoolService* poolService = nullptr;  // injected when the level has pools
+    // Looked up in the container at the first Populate when not set: the pools' spawner is given this
+    // factory, so the two cannot be made one from the other.
+    Spawn::Pooling::IPoolService* poolService = nullptr;
 
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("provider", &CollectablesFactory::provider);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.InjectOptional(&CollectablesFactory::poolService);
-    }
+    void Inject(Engine::Container* container) { container_ = container; }
 
     std::vector<ICollectable*> Populate(const std::vector<CollectableSpawnData>& spawnData) override;
     std::shared_ptr<const Engine::Template> GetCollectable(const std::string& name) override;
+
+private:
+    Engine::Container* container_ = nullptr;
 };
 
 // The collectableName written on the template root's collectable; empty when it has none.

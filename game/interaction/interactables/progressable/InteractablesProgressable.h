@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ByDifficultyDataProvider.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
 #include "foundation/interface/ITimeAdapter.h"
@@ -193,6 +194,8 @@ private:
         source->DisableAll();
         source->EnableByID(0);
         Follow(source, source->GetInteractableFromSelectedGroupByID(0));
+        Engine::Trace::Record("progressable", "Picked",
+                              {{"chain", gameObject().name}, {"groups", PickedNames(*source)}});
     }
 
     void ProgressStep(T t) {
@@ -201,12 +204,29 @@ private:
         if (source != nullptr && source->AreInteractablesAvailable(progressValue_)) {
             source->EnableByID(progressValue_);
             Follow(source, source->GetInteractableFromSelectedGroupByID(progressValue_));
+            Engine::Trace::Record("progressable", "Progress",
+                                  {{"chain", gameObject().name}, {"value", progressValue_}});
             OnProgress(t);
             return;
         }
+        Engine::Trace::Record("progressable", "Completed",
+                              {{"chain", gameObject().name}, {"event", achieveEventOnComplete}});
         if (!achieveEventOnComplete.empty() && checkableEventsProvider != nullptr) {
             checkableEventsProvider->GetCheckableEvent(achieveEventOnComplete)->Achieve();
         }
+    }
+
+    // Each picked group by the object of its first interactable, in chain order.
+    static nlohmann::ordered_json PickedNames(InteractablesProgressableSource<T>& source) {
+        nlohmann::ordered_json names = nlohmann::ordered_json::array();
+        for (int id = 0; source.AreInteractablesAvailable(id); ++id) {
+            const std::vector<IInteractable*> members =
+                source.GetInteractableFromSelectedGroupByID(id)->Interactables();
+            const auto* first =
+                members.empty() ? nullptr : dynamic_cast<const Engine::Component*>(members.front());
+            names.push_back(first != nullptr ? first->gameObject().name : std::string());
+        }
+        return names;
     }
 
     // Earlier groups stay subscribed: any report of a group seen so far advances the chain.
