@@ -83,7 +83,8 @@ int RunDeveloperTool(World& world, const std::string& name, std::ostream& out) {
     return Utils::RunDevTool(name, context);
 }
 
-int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
+            const FrameObserver& afterFrame) {
     Random::InitState(options.seed);
     TypeRegistry& types = TypeRegistry::Default();
     // Every module with components registers here; the game's areas join as they are built.
@@ -148,6 +149,9 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
     while (failure.empty() && !app.quitRequested() && (!options.frames || frame < *options.frames)) {
         loop.Step(options.step);
         ++frame;
+        if (afterFrame) {
+            afterFrame(world, frame);
+        }
     }
     int exitCode = 0;
     if (!failure.empty()) {
@@ -170,7 +174,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err) 
 
 }  // namespace
 
-int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, const FrameObserver& afterFrame) {
     if (options.help) {
         out << HelpText();
         return 0;
@@ -211,7 +215,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
         err << "zundrel: " << hold.Error() << "\n";
         return 3;
     }
-    return RunGame(options, out, err);
+    return RunGame(options, out, err, afterFrame);
 }
 
 int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

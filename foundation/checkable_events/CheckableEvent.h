@@ -3,11 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ICheckableEvent.h"
 
 namespace Zundrel::CheckableEvents {
 
-// A named flag; every Achieve and Fail notifies, whatever the flag was.
+// A named flag; every Achieve and Fail notifies, whatever the flag was, and goes into the run's trace.
 class CheckableEvent final : public ICheckableSimpleEvent {
 public:
     explicit CheckableEvent(std::string name) : name_(std::move(name)) {}
@@ -15,6 +16,7 @@ public:
     Engine::Event<>& OnAchieve() override { return onAchieve_; }
     void Achieve() override {
         achieved_ = true;
+        TraceChange();
         onAchieve_.Invoke();
     }
     const std::string& Name() const override { return name_; }
@@ -22,10 +24,17 @@ public:
     Engine::Event<>& OnFail() override { return onFail_; }
     void Fail() override {
         achieved_ = false;
+        TraceChange();
         onFail_.Invoke();
     }
 
 private:
+    void TraceChange() const {
+        if (Engine::Trace::IsEnabled()) {
+            Engine::Trace::Record("checkable", achieved_ ? "Achieve" : "Fail", {{"event", name_}});
+        }
+    }
+
     Engine::Event<> onFail_;
     Engine::Event<> onAchieve_;
     const std::string name_;

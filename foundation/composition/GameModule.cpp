@@ -23,6 +23,7 @@
 #include "game/flow/interface/IGameProgressService.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/flow/interface/IItemsFacade.h"
+#include "game/flow/interface/IPoolService.h"
 #include "game/flow/interface/IRouteManager.h"
 #include "game/flow/interface/ITeleportZonesController.h"
 #include "game/flow/progress/BasicGameProgressService.h"
@@ -30,6 +31,7 @@
 #include "game/hints/interface/IHintsService.h"
 #include "game/hints/interface/IRouteHintsManager.h"
 #include "game/input/interface/IGameInputControllerManager.h"
+#include "game/interaction/interface/ICollectablesFactory.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerChaseDetector.h"
@@ -82,6 +84,10 @@ void GameModule::InstallBindings(Engine::Container& c) {
                                                                 "routeHintsManager", "IRouteHintsManager");
     BindTemplate<Zundrel::Game::Data::Sprites::ISpriteProvider>(c, spriteProvider, self, "spriteProvider",
                                                                 "ISpriteProvider");
+    BindTemplate<Zundrel::Game::Spawn::Pooling::IPoolService>(c, poolService, self, "poolService",
+                                                              "IPoolService", true);
+    BindTemplate<Zundrel::Game::Interaction::Collectables::ICollectablesFactory>(
+        c, collectablesFactory, self, "collectablesFactory", "ICollectablesFactory", true);
     c.Bind<Zundrel::Data::Progression::IGameProgressService>()
         .To<Zundrel::Data::Progression::BasicGameProgressService>()
         .AsSingle();

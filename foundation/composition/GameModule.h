@@ -37,6 +37,8 @@ public:
     TemplateField inAppReviewManager;
     TemplateField cutsceneManager;
     TemplateField spriteProvider;
+    TemplateField poolService;          // optional: the level's object pools
+    TemplateField collectablesFactory;  // optional
 
     template <class F>
     static void DeclareFields(F& f) {
@@ -65,6 +67,8 @@ public:
         f.Field("inAppReviewManager", &GameModule::inAppReviewManager);
         f.Field("cutsceneManager", &GameModule::cutsceneManager);
         f.Field("spriteProvider", &GameModule::spriteProvider);
+        f.Field("poolService", &GameModule::poolService);
+        f.Field("collectablesFactory", &GameModule::collectablesFactory);
     }
 
     void InstallBindings(Zundrel::Engine::Container& container) override;

@@ -17,6 +17,7 @@
 #include "game/input/views/GameInputButtonView.h"
 #include "game/input/views/GameInputKeyboardView.h"
 #include "game/input/views/GameInputScreenViews.h"
+#include "game/input/views/InputModeViewTypes.h"
 #include "game/input/views/ShowOrHideHintButtonOnAchieveCheckableEvent.h"
 
 namespace Zundrel::Game::Input {
@@ -47,6 +48,7 @@ void RegisterGameInputTypes(Engine::TypeRegistry& registry) {
         registry, "ShowOrHideHintButtonOnAchieveCheckableEvent");
     RegisterInjectableComponent<V::ButtonNotInteractableWhileSecondsOnShow>(
         registry, "ButtonNotInteractableWhileSecondsOnShow");
+    V::RegisterInputModeViewTypes(registry);
 
     RegisterInjectableComponent<V::GameMovementInputMobile>(registry, "GameMovementInputMobile");
     RegisterInjectableComponent<V::GameLookInputMobileJoystick>(registry, "GameLookInputMobileJoystick");

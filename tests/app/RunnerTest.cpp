@@ -108,8 +108,8 @@ std::string MessageOf(const Json& line) {
     return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
 }
 
-// A demo game, start to game over and back to the menu, lasts about 4260 frames of 1/60 s.
-constexpr int kOneGameFrames = 4350;
+// A demo game, start to game over and back to the menu, lasts about 6420 frames of 1/60 s.
+constexpr int kOneGameFrames = 6500;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -249,13 +249,201 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
             } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
                 road.push_back(what);
             }
-        } else if (message.rfind("Interaction: ", 0) == 0) {
-            road.push_back(message + " with " + selected + " selected");
+        } else if (line["kind"] == "checkable" && line["values"]["event"] == "DrawerOpened") {
+            road.push_back(line["name"].get<std::string>() + " DrawerOpened with " + selected + " selected");
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
-                                              "Interaction: 'Drawer' achieves 'DrawerOpened' with DRAWER "
-                                              "selected"}));
+                                              "Achieve DrawerOpened with DRAWER selected"}));
+}
+
+TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Ticked in the menu, the tutorial runs its steps as the script does them and completes on the
+    // drawer; then it is off, so the later days of the game play without it.
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "analytics" && line["name"].get<std::string>().rfind("Tutorial_", 0) == 0) {
+            road.push_back(line["name"].get<std::string>());
+        } else if (message.rfind("Tutorial: ", 0) == 0) {
+            road.push_back(message.substr(10));
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Tutorial_Started", "'Tutorial' begins",
+                        "mini tutorial 'TakeTheKeyAndOpenTheDrawer' begins",
+                        "mini tutorial 'TakeTheKeyAndOpenTheDrawer' done", "mini tutorial 'Walk' begins",
+                        "mini tutorial 'Walk' done", "mini tutorial 'LookAround' begins",
+                        "mini tutorial 'LookAround' done", "'Tutorial' completed", "Tutorial_Completed"}));
+}
+
+TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTableTheNextDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // The key's grab-drop flag, the drawer and the counter's summary, in the order they were traced.
+    std::vector<std::string> flags;
+    std::vector<Json> resets;
+    int deaths = 0;
+    for (const Json& line : lines) {
+        if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "KeyInHand" || event == "DrawerOpened" || event == "KitchenSearched") {
+                flags.push_back(line["name"].get<std::string>() + " " + event);
+            }
+        } else if (MessageOf(line) == "GameLoop: OnMainGamePlayerDeath") {
+            ++deaths;
+        } else if (line["kind"] == "reset" && line["values"]["object"] == "Key" && deaths == 1) {
+            resets.push_back(line["values"]);
+        }
+    }
+    EXPECT_EQ(flags, (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
+                                               "Achieve KitchenSearched"}));
+    // The second day puts the key the player dropped back where it lay on the table.
+    ASSERT_EQ(resets.size(), 1u);
+    const Json& from = resets[0]["from"];
+    const Json& to = resets[0]["to"];
+    EXPECT_GT(std::abs(from[1].get<float>() - 1.0f), 0.5f) << "the dropped key lay on the floor";
+    EXPECT_NEAR(to[0].get<float>(), 0.0f, 1e-3f);
+    EXPECT_NEAR(to[1].get<float>(), 1.0f, 1e-3f);
+    EXPECT_NEAR(to[2].get<float>(), -1.0f, 1e-3f);
+}
+
+TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 1400, DemoScript().string());
+    // The gun's road after the stand-up: its button on the shared action control, the take, the two
+    // darts counted down, and each dart reaching the target.
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& values = line["values"];
+        if (line["frame"].get<int64_t>() < 1250) {
+            continue;
+        }
+        if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
+            road.push_back(name + " " + values["item"].get<std::string>());
+        } else if (kind == "buttons") {
+            road.push_back(name + " " + values["object"].get<std::string>() + " on " +
+                           values["control"].get<std::string>());
+        } else if (kind == "weapons" && name == "Shot") {
+            road.push_back("Shot, bullets left " + values["bullets"].dump());
+        } else if (kind == "weapons") {
+            road.push_back(name + " " + values["target"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Selected GUN", "Shown Gun on KeyAction", "Hidden Gun on KeyAction", "Grabbed Gun",
+                        "Shown Gun on KeyAction", "Shot, bullets left 1", "TargetHit Target",
+                        "Shot, bullets left 0", "Shown Gun on KeyAction", "TargetHit Target"}));
+}
+
+TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2000, DemoScript().string());
+    // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
+    // place, in order.
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const Json& v = line["values"];
+        if (line["kind"] == "door") {
+            road.push_back(line["name"].get<std::string>() + " " + v["door"].get<std::string>());
+        } else if (line["kind"] == "noise" && v["intensity"].get<int>() >= 2 && !road.empty()) {
+            std::ostringstream noise;
+            noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
+                  << v["position"][2].get<float>();
+            road.push_back(noise.str());
+        } else if (line["kind"] == "hiding") {
+            road.push_back(line["name"].get<std::string>() + " " + v["place"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Open HallDoor", "noise 2 at 1.5,6",          // opening: a Medium noise at the door
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
+                        "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
+                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // opened from inside...
+                        "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
+    EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
+}
+
+TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakesACoinFromItsPool) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    // The chain's and the coin's road: laid out from the pool, picked, each crate walked through, the coin
+    // taken on the way back to its pool.
+    std::vector<std::string> road;
+    int64_t gameLoaded = -1;
+    int64_t picked = -1;
+    for (const Json& line : lines) {
+        const Json& values = line["values"];
+        if (line["kind"] == "scene" && line["name"] == "Game" && values["action"] == "loaded") {
+            gameLoaded = line["frame"].get<int64_t>();
+        } else if (MessageOf(line) == "On Spawn Item of Coins") {
+            road.push_back("pool hands out a coin");
+        } else if (line["kind"] == "progressable") {
+            std::string step = line["name"].get<std::string>() + " " + values["chain"].get<std::string>();
+            if (line["name"] == "Picked") {
+                picked = line["frame"].get<int64_t>();
+                for (const Json& group : values["groups"]) {
+                    step += " " + group.get<std::string>();
+                }
+            } else if (line["name"] == "Progress") {
+                step += " " + values["value"].dump();
+            } else {
+                step += " " + values["event"].get<std::string>();
+            }
+            road.push_back(step);
+        } else if (line["kind"] == "collectables") {
+            road.push_back("Collected " + values["collectable"].get<std::string>() +
+                           (values["recycled"].get<bool>() ? " back to its pool" : ""));
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"pool hands out a coin", "Picked SupplyChain BatteryCrate RopeCrate",
+                                        "Progress SupplyChain 1", "Collected Coins back to its pool",
+                                        "Completed SupplyChain SuppliesFound"}));
+    ASSERT_GE(gameLoaded, 0);
+    EXPECT_NEAR(static_cast<double>(picked - gameLoaded), 60.0, 2.0)
+        << "a second of game time after the level starts";
+}
+
+// The script's second day starts at frame 2668; its part below is over before the guard comes.
+constexpr int kSecondDayStart = 2668;
+constexpr int kSecondDayFrames = 3100;
+
+TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTheBasket) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kSecondDayFrames, DemoScript().string());
+    // What the keyboard's interact did on the second day, with what was selected, and what followed.
+    std::vector<std::string> road;
+    std::string selected;
+    for (const Json& line : lines) {
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (frame < kSecondDayStart || frame >= kSecondDayFrames) {
+            continue;
+        }
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "items") {
+            const std::string item = line["values"]["item"].get<std::string>();
+            if (line["name"] == "Selected") {
+                selected = item;
+            } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
+                road.push_back(line["name"].get<std::string>() + " " + item);
+            }
+        } else if (message == "Clicked button E") {
+            road.push_back("E on " + selected);
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+            road.push_back("Achieve " + line["values"]["event"].get<std::string>());
+        } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
+            road.push_back(message);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
+                                              "E on MUG", "Grabbed Mug", "E on BASKET", "Dropped Mug",
+                                              "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

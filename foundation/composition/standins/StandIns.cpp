@@ -4,12 +4,14 @@
 #include <system_error>
 
 #include "engine/core/Fields.h"
-#include "foundation/composition/standins/AchieveEventOnInteract.h"
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
+#include "foundation/composition/standins/CollectableStandIns.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
+#include "foundation/composition/standins/ResetOnNewDay.h"
+#include "foundation/composition/standins/TakeSelectedItemOnClick.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -26,7 +28,10 @@ std::vector<StandInType> StandInTypes() {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
-        {"AchieveEventOnInteract", &RegisterInjectableStandIn<AchieveEventOnInteract>},
+        {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
+        {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
+        {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
+        {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

@@ -28,6 +28,10 @@ public:
     virtual float Duration() const = 0;
     virtual float LeftTime() const = 0;
     virtual bool IsPlaying() const = 0;
+    // Raised when its timeline starts.
+    virtual Engine::Event<>& OnCutsceneBegin() = 0;
+    // Raised when it has finished and the game is shown again.
+    virtual Engine::Event<>& OnEndCutscene() = 0;
 };
 
 // Plays and stops the level's cutscenes by name and hides the game around them.

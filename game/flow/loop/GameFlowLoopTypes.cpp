@@ -11,7 +11,7 @@
 #include "game/flow/loop/GameLoopTracer.h"
 #include "game/flow/loop/GameRestarter.h"
 #include "game/flow/loop/GameSelector.h"
-#include "game/flow/loop/VornGame.h"
+#include "game/flow/loop/VornGameServices.h"
 #include "game/flow/progress/GameProgressService.h"
 #include "game/flow/progress/RouteManager.h"
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/async/OperationCanceledException.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/interface/ExceptionText.h"
 #include "foundation/interface/SettingsKeys.h"
+#include "game/flow/loop/VornGameServices.h"
 #include "game/player/interface/IPlayerCamera.h"
 #include "game/player/interface/ITaserManager.h"
 #include "ui/framework/interface/ViewExtensions.h"
@@ -56,7 +58,7 @@ void VornGame::OnDestroy() {
         sceneLoaderService->OnLoadScene().Remove(this, &VornGame::OnSceneLoaded);
     }
     listensToSceneLoads_ = false;
-    UnsubscribeDay();
+    day_.Unsubscribe();
 }
 
 void VornGame::OnSceneLoaded(int sceneIndex) {
@@ -220,7 +222,7 @@ Engine::Task<bool> VornGame::PlayGameSequence(Engine::CancellationToken token) {
 
 void VornGame::RecoverFromFault(const std::exception_ptr& fault) {
     Engine::Log::Error("VornGame: the game failed: " + Utils::ExceptionText(fault) + "; back to the menu");
-    UnsubscribeDay();
+    day_.Unsubscribe();
     if (EnemiesStarter* starter = enemiesStarter_.Get()) {
         starter->StopEnemies();
     }
@@ -255,6 +257,10 @@ Engine::Task<> VornGame::PlayOneGame(Engine::CancellationToken token) {
         co_await EndBackToMenu(token);
     }
     ResetAfterGame();
+}
+
+Engine::Task<> VornGame::PlayCurrentLevel(Engine::CancellationToken token) {
+    return day_.Play(std::move(token));
 }
 
 Engine::Task<> VornGame::StartGame(Engine::CancellationToken token) {

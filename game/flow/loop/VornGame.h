@@ -1,58 +1,95 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
+#include <exception>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Fields.h"
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
-#include "foundation/interface/ICancellationTokenProvider.h"
-#include "foundation/interface/ICheckableEventsProvider.h"
 #include "foundation/interface/ICheckableTypedEventsProvider.h"
-#include "foundation/interface/ILocalizationService.h"
-#include "foundation/interface/ISaveLoadService.h"
-#include "foundation/interface/ISceneLoaderService.h"
-#include "foundation/interface/ISettings.h"
-#include "foundation/interface/ITimeAdapter.h"
-#include "foundation/interface/IVornExtraSettings.h"
-#include "game/audio/interface/IAudioProvider.h"
-#include "game/audio/interface/IAudioZonesController.h"
-#include "game/audio/interface/IMusicController.h"
-#include "game/cutscenes/interface/ICutsceneManager.h"
-#include "game/enemy/ai/interface/IZonesDataProvider.h"
-#include "game/flow/interface/IGameProgressService.h"
-#include "game/flow/interface/IGameRestarter.h"
-#include "game/flow/interface/IItemsFacade.h"
 #include "game/flow/interface/IMainGame.h"
-#include "game/flow/interface/IRouteManager.h"
-#include "game/flow/interface/ITeleportZonesController.h"
 #include "game/flow/interface/ZundrelGame.h"
-#include "game/flow/loop/CutScenesProvider.h"
-#include "game/flow/loop/EnemiesStarter.h"
-#include "game/input/interface/IGameInputControllerManager.h"
-#include "game/input/interface/IPlayerInputController.h"
-#include "game/input/interface/ITutorial.h"
-#include "game/player/interface/IItemsInteractorPreview.h"
-#include "game/player/interface/IPlayer.h"
-#include "game/player/interface/IPlayerChaseDetector.h"
-#include "game/puzzles/interface/IFirstPuzzleManager.h"
-#include "game/puzzles/interface/IPasswordGenerator.h"
-#include "game/world/interface/INoiseManager.h"
-#include "services/interface/IAdsService.h"
-#include "services/interface/IAnalyticsService.h"
-#include "services/interface/ICrossPromoService.h"
-#include "ui/framework/interface/ICanvasRoot.h"
-#include "ui/menus/interface/IMainMenu.h"
-#include "ui/menus/interface/IRouteMessageSelector.h"
-#include "ui/menus/interface/ISceneTransitionView.h"
+#include "game/flow/loop/GameDay.h"
+
+namespace Vorn::Code::Interfaces {
+class IVornExtraSettings;
+}
+namespace Vorn::Code::Providers {
+class CutScenesProvider;
+}
+namespace Zundrel::CheckableEvents {
+class ICheckableEventsProvider;
+}
+namespace Zundrel::Data {
+class ISaveLoadService;
+class ISettings;
+}  // namespace Zundrel::Data
+namespace Zundrel::Data::Progression {
+class IGameProgressService;
+}
+namespace Zundrel::Game::Audio {
+class IAudioProvider;
+class IAudioZonesController;
+class IMusicController;
+}  // namespace Zundrel::Game::Audio
+namespace Zundrel::Game::Cutscenes {
+class ICutsceneManager;
+}
+namespace Zundrel::Game::Environment {
+class ITeleportZonesController;
+}
+namespace Zundrel::Game::Environment::Noise {
+class INoiseManager;
+}
+namespace Zundrel::Game::IA {
+class IZonesDataProvider;
+}
+namespace Zundrel::Game::Input {
+class IGameInputControllerManager;
+class IPlayerInputController;
+}  // namespace Zundrel::Game::Input
+namespace Zundrel::Game::Localization {
+class ILocalizationService;
+}
+namespace Zundrel::Game::Player {
+class IItemsInteractorPreview;
+class IPlayer;
+class IPlayerChaseDetector;
+}  // namespace Zundrel::Game::Player
+namespace Zundrel::Game::Puzles {
+class IFirstPuzzleManager;
+class IFirstPuzzlesStateChecker;
+class IPasswordGenerator;
+}  // namespace Zundrel::Game::Puzles
+namespace Zundrel::Game::Scene::Spawn {
+class IItemsFacade;
+}
+namespace Zundrel::SceneManagement {
+class ISceneLoaderService;
+}
+namespace Zundrel::Services {
+class IAdsService;
+class IAnalyticsService;
+class ICrossPromoService;
+}  // namespace Zundrel::Services
+namespace Zundrel::Utils {
+class ICancellationTokenProvider;
+class ITimeAdapter;
+}  // namespace Zundrel::Utils
+namespace Zundrel::Views {
+class ICanvasRoot;
+class IMainMenu;
+class ISceneTransitionView;
+}  // namespace Zundrel::Views
 
 namespace Zundrel::Game {
+
+class EnemiesStarter;
+class IGameRestarter;
+class IRouteManager;
 
 // The game loop: loads the settings once, then runs game after game: the menu, the game scene, the days of
 // play with their lives, and the ending in game over, completion or back to the menu.
@@ -111,7 +148,7 @@ public:
 
     // The endless run of games; it ends only through a cancellation.
     Engine::Task<bool> PlayGameSequence(Engine::CancellationToken token) override;
-    // One day of play.
+    // One day of play (the day's own class plays it).
     Engine::Task<> PlayCurrentLevel(Engine::CancellationToken token);
     // The settings model from the preference store (defaults written on the first run).
     void LoadSettings();
@@ -176,17 +213,8 @@ private:
     void ResetAfterGame();
     void RecoverFromFault(const std::exception_ptr& fault);
 
-    // One day's steps.
-    Engine::Task<> LivesStep(Engine::CancellationToken token);
-    Engine::Task<> ShowRemainingLives(Engine::CancellationToken token);
-    void CleanUpDay();
-    void UnsubscribeDay();
-    void CompleteDay();
-    void EndLevel();
-    void CompleteGame();
-    void BackToMenu();
-    Engine::Task<> BackToMenuAsync(Engine::TaskCompletionSource<bool> tcs, Engine::CancellationToken token);
-    void QuitTutorial();
+    // The day reads and ends the game it belongs to through these members.
+    friend class GameDay;
 
     // Helpers.
     Engine::SceneObject& PlayerObject() const;
@@ -222,15 +250,8 @@ private:
     Engine::InterfaceRef<Puzles::IFirstPuzzleManager> firstPuzzleManager_;
     Engine::InterfaceRef<Puzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
     Engine::InterfaceRef<Input::IPlayerInputController> playerInputController_;
-    Engine::InterfaceRef<Tutorial::ITutorial> tutorial_;
     Engine::Ref<EnemiesStarter> enemiesStarter_;
-
-    // The running day.
-    std::optional<Engine::TaskCompletionSource<bool>> dayTcs_;
-    Engine::CancellationToken dayToken_;
-    Engine::Ref<EnemiesStarter> dayStarter_;  // the starter EndLevel listens to
-    std::shared_ptr<CheckableEvents::ICheckableSimpleEvent> gameCompletedEvent_;
-    std::shared_ptr<CheckableEvents::ICheckableSimpleEvent> gameCompleted2Event_;
+    GameDay day_{*this};  // the running day, if any
 };
 
 }  // namespace Zundrel::Game

@@ -14,7 +14,8 @@ namespace Zundrel::Game::Interaction {
 // The base of every interactable in a level: Interact checks the enabled flag and the conditions
 // (the first unmet one plays its refusal feedback), then runs the response; the base response
 // disables what it is told to, raises OnInteract and awaits every IOnInteract on its own object.
-class Interactable : public Engine::Component, public IInteractable {
+// IInteractable is a virtual base: the interactables enemies use reach it through IInteractableByEnemy too.
+class Interactable : public Engine::Component, public virtual IInteractable {
 public:
     // The response sets Enabled to false when it starts.
     bool disableOnInteract = false;

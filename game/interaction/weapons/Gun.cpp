@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "engine/physics/Physics.h"
 #include "foundation/interface/ICheckableEvent.h"
 #include "game/interaction/reactions/ReactionBases.h"
@@ -138,6 +139,9 @@ void Gun::Shoot() {
     Engine::Log::Info("Shoot");
     SetBullets(std::clamp(bullets_ - 1, 0, std::max(rechargeBulletAmount, 0)));
     previousShootTime_ = shootTime;
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("weapons", "Shot", {{"gun", gameObject().name}, {"bullets", bullets_}});
+    }
     EmptyCheck();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/trace/Trace.h"
 #include "game/world/interface/IElectrocutable.h"
 #include "game/world/interface/IHittableByProjectil.h"
 
@@ -30,6 +31,13 @@ void Projectil::OnCollisionEnter(const Engine::Collision& collision) {
         target->GetShot();
         world().Destroy(gameObject());
     }
+}
+
+void WeaponTarget::GetShot() {
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("weapons", "TargetHit", {{"target", gameObject().name}});
+    }
+    onGetShot_.Invoke();
 }
 
 void HitEnemyProjectil::OnCollisionEnter(const Engine::Collision& collision) {

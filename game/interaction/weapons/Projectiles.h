@@ -43,7 +43,7 @@ public:
 class WeaponTarget : public Engine::Component, public IWeaponTarget {
 public:
     Engine::Event<>& OnGetShot() override { return onGetShot_; }
-    void GetShot() override { onGetShot_.Invoke(); }
+    void GetShot() override;
 
 private:
     Engine::Event<> onGetShot_;

@@ -33,6 +33,7 @@ using FakePauseController = Game::Testing::FakePauseController;
 class FakeSettings final : public Data::ISettings {
 public:
     float transparency = 0.3f;
+    bool vibration = true;
 
     float SensivityValue() const override { return 20.0f; }
     void SetSensivityValue(float) override {}
@@ -76,8 +77,8 @@ public:
     void SetTrapSkinSelected(bool) override {}
     bool TrapSkinUnlocked() const override { return false; }
     void SetTrapSkinUnlocked(bool) override {}
-    bool Vibration() const override { return true; }
-    void SetVibration(bool) override {}
+    bool Vibration() const override { return vibration; }
+    void SetVibration(bool value) override { vibration = value; }
     bool ControlHints() const override { return true; }
     void SetControlHints(bool) override {}
     bool IsPlaying() const override { return false; }

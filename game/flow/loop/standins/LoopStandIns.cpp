@@ -34,6 +34,10 @@ void StandInMainMenu::Update() {
     if (!start_.has_value() || start_->IsCompleted()) {
         return;
     }
+    if (settings != nullptr && !tutorialKey.empty() && KeyDown(world(), tutorialKey)) {
+        Engine::Log::Info("StandIn: the main menu ticks the tutorial");
+        settings->SetTutorial(true);
+    }
     const bool timeUp = autoStartSeconds > 0.0f && world().clock.time - askedAt_ >= autoStartSeconds;
     if (timeUp || KeyDown(world(), startKey)) {
         Engine::Log::Info("StandIn: the main menu starts a game");
@@ -126,7 +130,7 @@ Engine::Task<> StandInEnemy::Kill() {
 
 std::span<const StandInType> GameFlowLoopStandInTypes() {
     static const StandInType types[] = {
-        {"StandInMainMenu", &RegisterStandIn<StandInMainMenu>},
+        {"StandInMainMenu", &RegisterInjectableStandIn<StandInMainMenu>},
         {"StandInTransitionView", &RegisterStandIn<StandInTransitionView>},
         {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
         {"StandInEnemy", &RegisterStandIn<StandInEnemy>},

@@ -9,6 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/events/Event.h"
+#include "foundation/interface/ISettings.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/loop/standins/StandInType.h"
@@ -52,21 +53,30 @@ private:
     Engine::Event<> onHide_;
 };
 
-// The main menu: a game starts when the start key is pressed, or after autoStartSeconds (0: never).
+// The main menu: a game starts when the start key is pressed, or after autoStartSeconds (0: never). The
+// tutorial key, while the menu waits, ticks the play menu's tutorial option.
 class StandInMainMenu final : public StandInWindow, public Views::IMainMenu {
 public:
     std::string startKey = "return";
     float autoStartSeconds = 1.0f;
+    std::string tutorialKey = "t";
 
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("startKey", &StandInMainMenu::startKey);
         f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds);
+        f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.InjectOptional(&StandInMainMenu::settings);
     }
 
     void Update() override;
     Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
     void CloseGame() override;
+
+    Zundrel::Data::ISettings* settings = nullptr;  // injected when bound
 
 private:
     std::optional<Engine::TaskCompletionSource<bool>> start_;

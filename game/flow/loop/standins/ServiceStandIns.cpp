@@ -3,8 +3,15 @@
 #include "engine/async/Waits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Game::StandIns {
+
+void StandInZonesAndNoise::AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) {
+    Engine::Trace::Record(
+        "noise", "AddNoise",
+        {{"intensity", static_cast<int>(intensity)}, {"position", {position.x, position.y, position.z}}});
+}
 
 void StandInMusicController::StartPlaylist(const std::string& musicName) {
     Engine::Log::Info("StandIn: playlist '" + musicName + "'");

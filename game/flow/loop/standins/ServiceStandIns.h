@@ -94,13 +94,13 @@ private:
     Engine::Event<> onPlayMusic_;
 };
 
-// A level without a zone graph and without noise.
+// A level without a zone graph; noises reach no enemy and go into the trace.
 class StandInZonesAndNoise final : public Engine::Component,
                                    public IA::IZonesDataProvider,
                                    public Environment::Noise::INoiseManager {
 public:
     void OnStartGame() override {}
-    void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
+    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) override;
     void SetToSilence() override {}
 };
 

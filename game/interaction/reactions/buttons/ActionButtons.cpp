@@ -33,7 +33,7 @@ void ShowActionButtonOnGrabDrop::ShowSteps() {
         UpdateText(Localized(localizationService, actionName));
     }
     view->ChangeIcon(icon);
-    onShowView_.Invoke();
+    ShownOn(*view, gameObject().name);
 }
 
 void ShowActionButtonOnGrabDrop::Hide() {
@@ -46,7 +46,7 @@ void ShowActionButtonOnGrabDrop::Hide() {
         StopListeningClicks(*view);
         listeningActionButton_ = false;
     }
-    onHideView_.Invoke();
+    HiddenFrom(*view, gameObject().name);
 }
 
 void ShowActionButtonOnGrabDrop::DoOnDrop() {
@@ -88,17 +88,19 @@ Engine::Task<> ShowActionButtonOnSelect::DoOnSelect(Engine::CancellationToken ca
         ListenClicks(*view);
         view->ChangeText(Localized(localizationService, actionName));
         view->ChangeIcon(icon);
-        onShowView_.Invoke();
+        ShownOn(*view, gameObject().name);
     }
     return Engine::CompletedTask();
 }
 
 Engine::Task<> ShowActionButtonOnSelect::DoOnUnselect(Engine::CancellationToken cancellationToken) {
-    if (Views::Input::IGameInputView* view =
-            SchemeView(gameInput, &Input::IGameInputController::ActionButtonInputView)) {
+    Views::Input::IGameInputView* view =
+        SchemeView(gameInput, &Input::IGameInputController::ActionButtonInputView);
+    // Only while it holds the control: after its tap the control may be another button's (the item it
+    // gave to the hand), which must stay on screen.
+    if (view != nullptr && StopListeningClicks(*view)) {
         view->Hide(cancellationToken).Forget();
-        StopListeningClicks(*view);
-        onHideView_.Invoke();
+        HiddenFrom(*view, gameObject().name);
     }
     return Engine::CompletedTask();
 }

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "game/interaction/reactions/buttons/ActionButtons.h"
 #include "game/interaction/reactions/buttons/ButtonReactions.h"
+#include "game/interaction/reactions/buttons/HintButtons.h"
 #include "game/interaction/reactions/buttons/RewardedVideoButtons.h"
 #include "game/player/interface/IPlayer.h"
 
@@ -15,6 +16,9 @@ void RegisterButtonTypes(Engine::TypeRegistry& registry) {
                                                                          "ShowRewardedVideoButtonOnSelect");
     Engine::RegisterInjectableComponent<ShowRewardedVideoButtonOnGrabDrop>(
         registry, "ShowRewardedVideoButtonOnGrabDrop");
+    Engine::RegisterInjectableComponent<ShowHintButtonOnSelect>(registry, "ShowHintButtonOnSelect");
+    Engine::RegisterInjectableComponent<ShowHintButtonOnPlayerGrabDrop>(registry,
+                                                                        "ShowHintButtonOnPlayerGrabDrop");
     Engine::RegisterInjectableComponent<ShowTrapInteractableButtonOnInteract>(
         registry, "ShowTrapInteractableButtonOnInteract");
     Engine::RegisterInjectableComponent<EnableHUDOnSelect>(registry, "EnableHUDOnSelect");

@@ -29,17 +29,17 @@ Engine::Task<> ShowRewardedVideoButtonOnSelect::DoOnSelect(Engine::CancellationT
         ListenClicks(*view);
         view->CanInteract(adsService != nullptr && adsService->RewardedVideoReady());
         view->ChangeText(Localized(localizationService, actionName));
-        onShowView_.Invoke();
+        ShownOn(*view, gameObject().name);
     }
     return Engine::CompletedTask();
 }
 
 Engine::Task<> ShowRewardedVideoButtonOnSelect::DoOnUnselect(Engine::CancellationToken) {
     Engine::Log::Info("UnSelect rewarded video interactable = " + gameObject().name);
-    if (Views::Input::IGameInputView* view = RewardView(gameInput)) {
+    Views::Input::IGameInputView* view = RewardView(gameInput);
+    if (view != nullptr && StopListeningClicks(*view)) {  // only while it holds the control
         view->Hide(AppToken(ctProvider)).Forget();
-        StopListeningClicks(*view);
-        onHideView_.Invoke();
+        HiddenFrom(*view, gameObject().name);
     }
     return Engine::CompletedTask();
 }
@@ -82,7 +82,7 @@ void ShowRewardedVideoButtonOnGrabDrop::Show() {
 void ShowRewardedVideoButtonOnGrabDrop::ShowSteps(Views::Input::IGameInputView& view) {
     view.Show(Token()).Forget();
     ListenClicks(view);
-    onShowView_.Invoke();
+    ShownOn(view, gameObject().name);
 }
 
 void ShowRewardedVideoButtonOnGrabDrop::Hide() {
@@ -92,7 +92,7 @@ void ShowRewardedVideoButtonOnGrabDrop::Hide() {
     }
     view->Hide(Token()).Forget();
     StopListeningClicks(*view);
-    onHideView_.Invoke();
+    HiddenFrom(*view, gameObject().name);
 }
 
 void ShowRewardedVideoButtonOnGrabDrop::DoOnDrop() {

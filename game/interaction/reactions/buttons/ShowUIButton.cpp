@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "game/interaction/interface/IGrabbable.h"
 #include "game/interaction/interface/ISelectable.h"
 #include "game/player/interface/IItemsGrabber.h"
@@ -55,6 +56,29 @@ void ShowUIButtonCore::StopListeningEverywhere() {
         }
     }
     listened_.clear();
+}
+
+namespace {
+
+void TraceControl(const char* what, Views::Input::IGameInputView& view, const std::string& objectName) {
+    if (!Engine::Trace::IsEnabled()) {
+        return;
+    }
+    const Engine::Component* control = Engine::ComponentOf(&view);
+    Engine::Trace::Record("buttons", what,
+                          {{"object", objectName}, {"control", control != nullptr ? control->gameObject().name : ""}});
+}
+
+}  // namespace
+
+void ShowUIButtonCore::ShownOn(Views::Input::IGameInputView& view, const std::string& objectName) {
+    onShowView_.Invoke();
+    TraceControl("Shown", view, objectName);
+}
+
+void ShowUIButtonCore::HiddenFrom(Views::Input::IGameInputView& view, const std::string& objectName) {
+    onHideView_.Invoke();
+    TraceControl("Hidden", view, objectName);
 }
 
 std::string ShowUIButtonCore::Localized(Localization::ILocalizationService* localization,

@@ -61,6 +61,9 @@ protected:
     bool StopListeningClicks(Views::Input::IGameInputView& view);
     // Takes back every registration still held (on destruction).
     void StopListeningEverywhere();
+    // OnShowView or OnHideView for a show or hide of the control, with a trace record of it.
+    void ShownOn(Views::Input::IGameInputView& view, const std::string& objectName);
+    void HiddenFrom(Views::Input::IGameInputView& view, const std::string& objectName);
     static std::string Localized(Localization::ILocalizationService* localization, const std::string& key);
 
     Engine::Event<> onClickView_;

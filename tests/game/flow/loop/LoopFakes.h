@@ -28,12 +28,12 @@
 #include "game/flow/interface/ITeleportZonesController.h"
 #include "game/input/interface/IGameInputControllerManager.h"
 #include "game/input/interface/IPlayerInputController.h"
-#include "game/input/interface/ITutorial.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerCamera.h"
 #include "game/player/interface/IPlayerChaseDetector.h"
 #include "game/puzzles/interface/IFirstPuzzleManager.h"
+#include "game/tutorial/interface/ITutorial.h"
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
@@ -345,10 +345,13 @@ public:
     float Duration() const override { return 3.0f; }
     float LeftTime() const override { return 0.0f; }
     bool IsPlaying() const override { return false; }
+    Engine::Event<>& OnCutsceneBegin() override { return onBegin_; }
+    Engine::Event<>& OnEndCutscene() override { return onEnd_; }
 
 private:
     Engine::SceneObject& object_;
     std::string name_;
+    Engine::Event<> onBegin_, onEnd_;
 };
 
 // Every cutscene plays for three seconds.

@@ -18,6 +18,7 @@
 #include "foundation/time/TimeAdapter.h"
 #include "game/flow/loop/GameLoopTracer.h"
 #include "game/flow/loop/GameRestarter.h"
+#include "game/flow/loop/VornGameServices.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 #include "game/flow/progress/BasicGameProgressService.h"

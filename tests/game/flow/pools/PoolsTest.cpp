@@ -43,6 +43,10 @@ Engine::TypeRegistry& Types() {
 
 class Collectables final : public Interaction::Collectables::ICollectablesFactory {
 public:
+    std::vector<Interaction::Collectables::ICollectable*> Populate(
+        const std::vector<Interaction::Collectables::CollectableSpawnData>&) override {
+        return {};
+    }
     std::shared_ptr<const Engine::Template> GetCollectable(const std::string& name) override {
         return name == "Coins" ? coin : nullptr;
     }

@@ -178,6 +178,22 @@ TEST_F(ContextualButtonsTest, ButtonsSharingAControlTakeBackOnlyTheirOwnClickAnd
     action->Tap();
 }
 
+TEST_F(ContextualButtonsTest, AButtonThatGaveUpTheControlLeavesItToTheItemTakenIntoTheHand) {
+    // The gun's "take" button on selection, its shooting button once in the hand: the selection ends only
+    // after the gun reached the hand.
+    Engine::SceneObject& gun = Object("Gun");
+    auto& take = Add<ShowActionButtonOnSelect>(gun);
+    auto& shoot = Add<ShowActionButtonOnGrabDrop>(gun);
+    take.DoOnSelect({}).Forget();
+    action->Tap();
+    shoot.DoOnGrab();
+    lines.clear();
+    take.DoOnUnselect({}).Forget();
+    EXPECT_TRUE(lines.empty()) << "the take button no longer holds the control";
+    EXPECT_TRUE(action->visible);
+    EXPECT_EQ(action->Listeners(), 1u);
+}
+
 TEST_F(ContextualButtonsTest, ForcedUnselectRunsAfterTheClickListeners) {
     Engine::SceneObject& lever = Object("Lever");
     auto& selectable = lever.AddComponent<Selectable>();
