@@ -298,7 +298,7 @@ TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTab
             resets.push_back(line["values"]);
         }
     }
-    // The second day takes the key again, for the cupboard, and loses it with the day.
+    // The third day takes the key again, for the cupboard, and loses it with the day.
     EXPECT_EQ(flags,
               (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
                                         "Achieve KitchenSearched", "Achieve KeyInHand", "Fail KeyInHand"}));
@@ -373,8 +373,8 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3100, DemoScript().string());
-    // The second day's road at the cupboard: what the HUD said and what was selected then, the key taken,
+    const std::vector<Json> lines = RunTheDemo(temp, 5000, DemoScript().string());
+    // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
     std::string selected;
@@ -395,7 +395,7 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
             }
             lastDoorPose = v;
         }
-        if (deaths != 1) {
+        if (deaths != 2) {
             continue;
         }
         if (kind == "hud") {
@@ -465,6 +465,42 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     ASSERT_GE(gameLoaded, 0);
     EXPECT_NEAR(static_cast<double>(picked - gameLoaded), 60.0, 2.0)
         << "a second of game time after the level starts";
+}
+
+// The script's second day starts at frame 2668; its part below is over before the guard comes.
+constexpr int kSecondDayStart = 2668;
+constexpr int kSecondDayFrames = 3100;
+
+TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTheBasket) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kSecondDayFrames, DemoScript().string());
+    // What the keyboard's interact did on the second day, with what was selected, and what followed.
+    std::vector<std::string> road;
+    std::string selected;
+    for (const Json& line : lines) {
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (frame < kSecondDayStart || frame >= kSecondDayFrames) {
+            continue;
+        }
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "items") {
+            const std::string item = line["values"]["item"].get<std::string>();
+            if (line["name"] == "Selected") {
+                selected = item;
+            } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
+                road.push_back(line["name"].get<std::string>() + " " + item);
+            }
+        } else if (message == "Clicked button E") {
+            road.push_back("E on " + selected);
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+            road.push_back("Achieve " + line["values"]["event"].get<std::string>());
+        } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
+            road.push_back(message);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
+                                              "E on MUG", "Grabbed Mug", "E on BASKET", "Dropped Mug",
+                                              "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
