@@ -152,22 +152,39 @@ public:
     Engine::Event<>& OnKillPlayerBegin() override { return onKillPlayerBegin_; }
     Engine::Event<>& OnPlayerIsDead() override { return onPlayerIsDead_; }
 
+    IA::ITarget* LastTargetKilled() const override { return nullptr; }
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+        return KillPlayer();
+    }
+
     bool IsAlive() const override { return alive_; }
     void SetIsAlive(bool value) override { alive_ = value; }
     bool CanBeKilled() const override { return false; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return onBeKilled_; }
+    Engine::Event<>& OnResurrect() override { return onResurrect_; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return onBeTemporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return onActiveRagdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return onRestoreRagdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
     IA::Enemy::Behaviour::State MyState() const override { return IA::Enemy::Behaviour::State::Patrol; }
     bool IsAgressiveBehaviour() const override { return false; }
 
 private:
-    Engine::Task<> Kill();
+    Engine::Task<> KillPlayer();
 
     Engine::Event<IAI*, Engine::Vector3> onPlayerSeen_;
     Engine::Event<> onKillPlayerBegin_;
     Engine::Event<> onPlayerIsDead_;
     Engine::Event<> onBeKilled_;
+    Engine::Event<> onResurrect_;
+    Engine::Event<float> onBeTemporarilyKilled_;
+    Engine::Event<> onActiveRagdoll_;
+    Engine::Event<> onRestoreRagdoll_;
     bool running_ = false;
     bool killing_ = false;
     bool alive_ = true;

@@ -559,6 +559,10 @@ public:
 
     Engine::Event<>& OnKillPlayerBegin() override { return killBegin_; }
     Engine::Event<>& OnPlayerIsDead() override { return killEnd_; }
+    IA::ITarget* LastTargetKilled() const override { return nullptr; }
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
     Engine::Event<Engine::Transform*>& OnCatchTarget() override { return catch_; }
     void DisableAbility() override {}
     void BeginAbility() override { journal->Note(gameObject().name + ".BeginAbility"); }
@@ -569,6 +573,14 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return killed_; }
+    Engine::Event<>& OnResurrect() override { return resurrect_; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return temporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return ragdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return ragdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
     IA::Enemy::Behaviour::State MyState() const override { return state; }
     bool IsAgressiveBehaviour() const override { return false; }
@@ -582,6 +594,9 @@ private:
     Engine::Event<> killEnd_;
     Engine::Event<Engine::Transform*> catch_;
     Engine::Event<> killed_;
+    Engine::Event<> resurrect_;
+    Engine::Event<float> temporarilyKilled_;
+    Engine::Event<> ragdoll_;
 };
 
 class FakeTutorial final : public Engine::Component, public Tutorial::ITutorial {
