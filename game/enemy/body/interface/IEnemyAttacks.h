@@ -37,7 +37,8 @@ class IEnemyPlayerStuner {
 public:
     virtual ~IEnemyPlayerStuner() = default;
     virtual Engine::Event<>& OnStun() = 0;
-    virtual Engine::Task<> StunPlayer(Engine::Transform* transformToStunPlayer, Engine::CancellationToken ct) = 0;
+    virtual Engine::Task<> StunPlayer(Engine::Transform* transformToStunPlayer,
+                                      Engine::CancellationToken ct) = 0;
 };
 
 // A charging enemy's ram attack.
