@@ -44,9 +44,11 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return e_[3]; }
+    Engine::Event<>& OnResurrect() override { return e_[4]; }
+    void Init(Engine::CancellationToken) override {}
 
 private:
-    Engine::Event<> e_[4];
+    Engine::Event<> e_[5];
 };
 
 class ConditionsTest : public ::testing::Test, protected Testing::InteractionWorld {

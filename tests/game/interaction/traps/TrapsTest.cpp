@@ -38,10 +38,13 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return killed_; }
+    Engine::Event<>& OnResurrect() override { return resurrect_; }
+    void Init(Engine::CancellationToken) override {}
 
 private:
     Engine::Event<float> trapped_;
     Engine::Event<> killed_;
+    Engine::Event<> resurrect_;
 };
 
 class PlayerComponent final : public Engine::Component, public Player::Testing::FakePlayer {};
