@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/CompositeInteractableTypes.h"
 #include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/collectables/CollectableTypes.h"
@@ -61,6 +62,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterResetableTypes(registry);
     RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
+    RegisterCompositeInteractableTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction
