@@ -131,8 +131,13 @@ public:
     }
     void FastGrabItem(Game::Interaction::IGrabbable*, Engine::CancellationToken) override {}
     Engine::Task<> DropItem(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> DropItem() override { return Engine::CompletedTask(); }
+    Engine::Task<> DropItem() override {
+        ++dropItems;
+        return Engine::CompletedTask();
+    }
     void OnConsumeItem() override {}
+
+    int dropItems = 0;  // calls of DropItem without a token
 
 private:
     Engine::Event<Game::Interaction::IGrabbable*> onGrabbed_;
