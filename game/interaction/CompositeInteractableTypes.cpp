@@ -22,12 +22,14 @@ void RegisterCompositeInteractableTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<GasBottle>(registry, "GasBottle");
     Engine::RegisterInjectableComponent<Map::VornSelectable>(registry, "VornSelectable");
     registry.RegisterComponent<Map::MapArrowLocation>("MapArrowLocation");
-    registry.RegisterComponent<Map::MapInstantTeleportConditionController>("MapInstantTeleportConditionController");
+    registry.RegisterComponent<Map::MapInstantTeleportConditionController>(
+        "MapInstantTeleportConditionController");
     registry.RegisterComponent<Map::DisableInteractionComponentWhileEnemyIsFollowingPlayer>(
         "DisableInteractionComponentWhileEnemyIsFollowingPlayer");
     registry.RegisterComponent<Map::SelectableItemNameChangerWhenEnemyIsFollowing>(
         "SelectableItemNameChangerWhenEnemyIsFollowing");
-    Engine::RegisterInjectableComponent<Map::TeleportWithDelayOnInteract>(registry, "TeleportWithDelayOnInteract");
+    Engine::RegisterInjectableComponent<Map::TeleportWithDelayOnInteract>(registry,
+                                                                          "TeleportWithDelayOnInteract");
     Engine::RegisterInjectableComponent<Map::InteractablePauseGameAndShowTransitionView>(
         registry, "InteractablePauseGameAndShowTransitionView");
 }

@@ -21,7 +21,8 @@ Engine::CancellationToken AppToken(Utils::ICancellationTokenProvider* ctProvider
 }
 
 // The set interactable, else the one the player looks at; null when neither.
-IInteractable* TargetOf(const Engine::Ref<Engine::SceneObject>& useInteractable, Game::Player::IPlayer* player) {
+IInteractable* TargetOf(const Engine::Ref<Engine::SceneObject>& useInteractable,
+                        Game::Player::IPlayer* player) {
     if (useInteractable != nullptr) {
         return useInteractable->GetComponent<IInteractable>();
     }
@@ -32,7 +33,8 @@ IInteractable* TargetOf(const Engine::Ref<Engine::SceneObject>& useInteractable,
 }
 
 IGrabbable* CheatItemOf(const Engine::Ref<Engine::SceneObject>& cheatItem) {
-    auto* element = cheatItem != nullptr ? cheatItem->GetComponent<Data::Progression::Cheat::ICheatItem>() : nullptr;
+    auto* element =
+        cheatItem != nullptr ? cheatItem->GetComponent<Data::Progression::Cheat::ICheatItem>() : nullptr;
     return element != nullptr ? element->GrabbableItem() : nullptr;
 }
 

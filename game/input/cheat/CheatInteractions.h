@@ -45,7 +45,7 @@ private:
 // Interacts with the interactable (the set one, else the one the player looks at).
 class DoCheatInteractionInteract : public Engine::Component, public IOnCheatInteraction {
 public:
-    Engine::Ref<Engine::SceneObject> useInteractable;  // optional
+    Engine::Ref<Engine::SceneObject> useInteractable;         // optional
     Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
     Game::Player::IPlayer* player = nullptr;                  // injected
 

@@ -8,7 +8,8 @@ namespace Zundrel::Views::Input {
 
 void RegisterCheatTypes(Engine::TypeRegistry& registry) {
     using Engine::RegisterInjectableComponent;
-    RegisterInjectableComponent<DoCheatInteractableButtonOnSelect>(registry, "DoCheatInteractableButtonOnSelect");
+    RegisterInjectableComponent<DoCheatInteractableButtonOnSelect>(registry,
+                                                                   "DoCheatInteractableButtonOnSelect");
     RegisterInjectableComponent<DoCheatInteractableButtonWithCounterOnSelect>(
         registry, "DoCheatInteractableButtonWithCounterOnSelect");
     RegisterInjectableComponent<DoCheatInteractionUseItem>(registry, "DoCheatInteractionUseItem");

@@ -102,12 +102,14 @@ void DoCheatInteractableButtonWithCounterOnSelect::ShowCount(IGameInputView* vie
     }
 }
 
-Engine::Task<> DoCheatInteractableButtonWithCounterOnSelect::DoOnSelect(Engine::CancellationToken cancellationToken) {
+Engine::Task<> DoCheatInteractableButtonWithCounterOnSelect::DoOnSelect(
+    Engine::CancellationToken cancellationToken) {
     ShowCount(View());
     return DoCheatInteractableButtonOnSelect::DoOnSelect(cancellationToken);
 }
 
-Engine::Task<> DoCheatInteractableButtonWithCounterOnSelect::DoOnUnselect(Engine::CancellationToken cancellationToken) {
+Engine::Task<> DoCheatInteractableButtonWithCounterOnSelect::DoOnUnselect(
+    Engine::CancellationToken cancellationToken) {
     if (IGameInputView* view = View()) {
         view->ChangeText("");
     }

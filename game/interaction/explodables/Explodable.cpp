@@ -37,7 +37,8 @@ void Record(const char* name, const Engine::SceneObject& bomb) {
 // events; everything it touches of the bomb goes through the weak reference.
 struct ExplodableSequence {
     static Engine::Task<> Run(Engine::Ref<Explodable> bomb, CheckableEvents::ICheckableEventsProvider* events,
-                              Utils::ITimeAdapter* time, std::vector<std::string> failEvents, int countDownMs) {
+                              Utils::ITimeAdapter* time, std::vector<std::string> failEvents,
+                              int countDownMs) {
         bomb->SetInteractableEnabled(false);
         bomb->BeginCountDown();
         if (time != nullptr) {
@@ -102,8 +103,8 @@ void Explodable::BeginCountDown() {
         if (layer >= 0) {
             idleOnTriggerEnter->SetLayer(layer);
         } else {
-            Engine::Log::Warning("Explodable '" + gameObject().name + "': no layer named '" + triggerLayerName +
-                                 "' (triggerLayerName); the idle trigger keeps its layer");
+            Engine::Log::Warning("Explodable '" + gameObject().name + "': no layer named '" +
+                                 triggerLayerName + "' (triggerLayerName); the idle trigger keeps its layer");
         }
         idleOnTriggerEnter->SetActive(true);
     }
@@ -136,7 +137,8 @@ void Explodable::Blast() {
     const Engine::Vector3 position = transform().position();
     if (player != nullptr && player->PlayerMovement() != nullptr &&
         player->PlayerMovement()->CharacterController() != nullptr) {
-        const Engine::Vector3 playerPosition = player->PlayerMovement()->CharacterController()->transform().position();
+        const Engine::Vector3 playerPosition =
+            player->PlayerMovement()->CharacterController()->transform().position();
         if (glm::distance(position, playerPosition) < explosionRange) {
             player->ForceDeath();
         } else if (Player::IPlayerCamera* camera = player->PlayerCamera()) {
@@ -152,7 +154,8 @@ void Explodable::Blast() {
         if (owner == nullptr) {
             continue;
         }
-        const Engine::Vector3 raised = owner->transform().position() + Engine::Vector3{0.0f, kHittableRaise, 0.0f};
+        const Engine::Vector3 raised =
+            owner->transform().position() + Engine::Vector3{0.0f, kHittableRaise, 0.0f};
         if (glm::distance(raised, position) < explosionRange) {
             hittable->HitByExplosion();
         }

@@ -24,7 +24,7 @@ public:
     Engine::Ref<Engine::SceneObject> explosionEffect;
     std::string achieveEventOnRecharge;
     std::vector<std::string> failEventsOnExplode;
-    float explosionRange = 1.7f;        // units: kill and hit radius
+    float explosionRange = 1.7f;         // units: kill and hit radius
     float countDownToExplosion = 10.0f;  // seconds
     // Read by nothing.
     std::string enemiesTag;
@@ -36,10 +36,10 @@ public:
     // The layer that trigger takes during the countdown.
     std::string triggerLayerName;
     CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
-    Audio::IAudioProvider* audioProvider = nullptr;                              // injected
-    Environment::Noise::INoiseManager* noiseManager = nullptr;                   // injected
-    Player::IPlayer* player = nullptr;                                           // injected
-    Utils::ITimeAdapter* timeAdapter = nullptr;                                  // injected
+    Audio::IAudioProvider* audioProvider = nullptr;                                // injected
+    Environment::Noise::INoiseManager* noiseManager = nullptr;                     // injected
+    Player::IPlayer* player = nullptr;                                             // injected
+    Utils::ITimeAdapter* timeAdapter = nullptr;                                    // injected
 
     // Seconds between the end sound and the explosion.
     static constexpr int kEndSoundMilliseconds = 1000;

@@ -28,8 +28,8 @@ public:
     std::vector<std::string> failEventsOnExplode;
     std::string gasSoundName;
     CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
-    Audio::IAudioProvider* audioProvider = nullptr;                              // injected
-    Utils::ITimeAdapter* timeAdapter = nullptr;                                  // injected
+    Audio::IAudioProvider* audioProvider = nullptr;                                // injected
+    Utils::ITimeAdapter* timeAdapter = nullptr;                                    // injected
 
     static constexpr int kReleaseMilliseconds = 10000;
 

@@ -27,7 +27,8 @@ bool InteractableChangeCamera::FogRemoved() const {
     return removeFog && settings != nullptr && settings->Darker();
 }
 
-Engine::Task<> InteractableChangeCamera::ItemResponseToInteraction(Engine::CancellationToken cancellationToken) {
+Engine::Task<> InteractableChangeCamera::ItemResponseToInteraction(
+    Engine::CancellationToken cancellationToken) {
     Engine::TaskCompletionSource<bool> leaveSource;
     if (gameInputControllerManager == nullptr || player == nullptr) {
         co_return;
@@ -51,12 +52,13 @@ Engine::Task<> InteractableChangeCamera::ItemResponseToInteraction(Engine::Cance
     if (FogRemoved()) {
         world().settings.fog = false;
     }
-    const Engine::EventHandle leaveHandle = view->OnLeave().Add([leaveSource, view, cancellationToken]() mutable {
-        leaveSource.TrySetResult(true);
-        if (auto* telescope = view.Get()) {
-            telescope->Hide(cancellationToken).Forget();
-        }
-    });
+    const Engine::EventHandle leaveHandle =
+        view->OnLeave().Add([leaveSource, view, cancellationToken]() mutable {
+            leaveSource.TrySetResult(true);
+            if (auto* telescope = view.Get()) {
+                telescope->Hide(cancellationToken).Forget();
+            }
+        });
     Player::IItemsGrabber* grabber = player->ItemsGrabber();
     if (dropItem && grabber != nullptr && grabber->CarryingItem()) {
         co_await grabber->DropItem();

@@ -26,8 +26,8 @@ public:
     // Read by nothing.
     bool inUse = false;
     Input::IGameInputControllerManager* gameInputControllerManager = nullptr;  // injected
-    Player::IPlayer* player = nullptr;                                        // injected
-    Zundrel::Data::ISettings* settings = nullptr;                             // injected
+    Player::IPlayer* player = nullptr;                                         // injected
+    Zundrel::Data::ISettings* settings = nullptr;                              // injected
 
     static constexpr float kWalkingFov = 60.0f;
     static constexpr float kCameraMoveSeconds = 0.15f;

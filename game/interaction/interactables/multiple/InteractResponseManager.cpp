@@ -38,7 +38,8 @@ void InteractResponseManager::OnDestroy() {
 
 void InteractResponseManager::Respond(const Engine::Ref<Interactable>& response) {
     if (Interactable* target = response.Get()) {
-        target->Interact(ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{}).Forget();
+        target->Interact(ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{})
+            .Forget();
     }
 }
 

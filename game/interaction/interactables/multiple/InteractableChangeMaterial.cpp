@@ -2,7 +2,8 @@
 
 namespace Zundrel::Game::Interaction {
 
-Engine::Task<> InteractableChangeMaterial::ItemResponseToInteraction(Engine::CancellationToken cancellationToken) {
+Engine::Task<> InteractableChangeMaterial::ItemResponseToInteraction(
+    Engine::CancellationToken cancellationToken) {
     if (Engine::MeshRenderer* renderer = itemRenderer.Get()) {
         if (renderer->sharedMaterials.empty()) {
             renderer->sharedMaterials.push_back(interactedMaterial);

@@ -72,20 +72,23 @@ Engine::Task<bool> InteractableMultiple::Interact(Engine::CancellationToken canc
         co_return false;
     }
     if (Passes(interactableEventIfNotInteraction)) {
-        const bool result = co_await interactableEventIfNotInteraction.interactable->Interact(cancellationToken);
+        const bool result =
+            co_await interactableEventIfNotInteraction.interactable->Interact(cancellationToken);
         co_return result;
     }
     co_return false;
 }
 
-Engine::Task<bool> InteractableMultiple::InteractWithoutCondition(Engine::CancellationToken cancellationToken) {
+Engine::Task<bool> InteractableMultiple::InteractWithoutCondition(
+    Engine::CancellationToken cancellationToken) {
     for (const InteractableByCheckableEvent& candidate : interactableConditions) {
         if (Interactable* interactable = candidate.interactable.Get()) {
             interactable->Interact(cancellationToken).Forget();
         }
     }
     if (Passes(interactableEventAfterInteraction)) {
-        const bool result = co_await interactableEventAfterInteraction.interactable->Interact(cancellationToken);
+        const bool result =
+            co_await interactableEventAfterInteraction.interactable->Interact(cancellationToken);
         co_return result;
     }
     TryDisable();

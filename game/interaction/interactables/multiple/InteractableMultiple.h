@@ -48,8 +48,10 @@ public:
         f.Field("disableColliderOnInteract", &InteractableMultiple::disableColliderOnInteract);
         f.Field("enabledItem", &InteractableMultiple::enabledItem);
         f.Field("interactableConditions", &InteractableMultiple::interactableConditions);
-        f.Field("interactableEventAfterInteraction", &InteractableMultiple::interactableEventAfterInteraction);
-        f.Field("interactableEventIfNotInteraction", &InteractableMultiple::interactableEventIfNotInteraction);
+        f.Field("interactableEventAfterInteraction",
+                &InteractableMultiple::interactableEventAfterInteraction);
+        f.Field("interactableEventIfNotInteraction",
+                &InteractableMultiple::interactableEventIfNotInteraction);
     }
     template <class F>
     static void DeclareInjections(F& f) {

@@ -25,8 +25,9 @@ Engine::Task<> InteractablePauseGameAndShowTransitionView::Cover(Engine::Cancell
         }
         std::rethrow_exception(failure);
     }
-    const std::string title =
-        localizationService != nullptr ? localizationService->GetLocalizedText(transitionViewMessage) : transitionViewMessage;
+    const std::string title = localizationService != nullptr
+                                  ? localizationService->GetLocalizedText(transitionViewMessage)
+                                  : transitionViewMessage;
     sceneTransitionView->ShowTitle(title, "", token).Forget();
     pauseController->UnpauseGame(true);
 }
@@ -40,7 +41,8 @@ Engine::Task<> InteractablePauseGameAndShowTransitionView::Uncover(Engine::Cance
     }
 }
 
-Engine::Task<> InteractablePauseGameAndShowTransitionView::ItemResponseToInteraction(Engine::CancellationToken token) {
+Engine::Task<> InteractablePauseGameAndShowTransitionView::ItemResponseToInteraction(
+    Engine::CancellationToken token) {
     co_await Cover(token);
     co_await Interactable::ItemResponseToInteraction(token);
     co_await Uncover(token);

@@ -16,11 +16,11 @@ namespace Vorn::Code::UISelection {
 class InteractablePauseGameAndShowTransitionView : public Zundrel::Game::Interaction::Interactable {
 public:
     int waitingMiliseconds = 2000;
-    std::string transitionViewMessage;  // localisation key of the title
-    Zundrel::Utils::ITimeAdapter* timeAdapter = nullptr;                         // injected
+    std::string transitionViewMessage;                    // localisation key of the title
+    Zundrel::Utils::ITimeAdapter* timeAdapter = nullptr;  // injected
     Zundrel::Game::Localization::ILocalizationService* localizationService = nullptr;  // injected
-    Zundrel::Game::IPauseController* pauseController = nullptr;                  // injected
-    Zundrel::Views::ISceneTransitionView* sceneTransitionView = nullptr;         // injected
+    Zundrel::Game::IPauseController* pauseController = nullptr;                        // injected
+    Zundrel::Views::ISceneTransitionView* sceneTransitionView = nullptr;               // injected
 
     static constexpr float kFadeInSeconds = 3.0f;
     static constexpr float kFadeOutSeconds = 1.5f;

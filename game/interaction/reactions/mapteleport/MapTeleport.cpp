@@ -76,7 +76,8 @@ void SelectableItemNameChangerWhenEnemyIsFollowing::OnEnable() {
 }
 
 void SelectableItemNameChangerWhenEnemyIsFollowing::OnDestroy() {
-    if (auto* source = disableInteractionComponentWhileEnemyIsFollowingPlayer.Get(); registered_ && source != nullptr) {
+    if (auto* source = disableInteractionComponentWhileEnemyIsFollowingPlayer.Get();
+        registered_ && source != nullptr) {
         source->OnEnemyIsFollowing.Remove(handle_);
     }
     registered_ = false;
@@ -110,8 +111,9 @@ Engine::Task<> TeleportWithDelayOnInteract::DoOnInteract(Engine::CancellationTok
     }
     player->Teleport(tempGO_->transform());
     if (startCrouching) {
-        player->BendDown(cancellationTokenProvider != nullptr ? cancellationTokenProvider->GetToken()
-                                                              : Engine::CancellationToken{})
+        player
+            ->BendDown(cancellationTokenProvider != nullptr ? cancellationTokenProvider->GetToken()
+                                                            : Engine::CancellationToken{})
             .Forget();
     }
 }

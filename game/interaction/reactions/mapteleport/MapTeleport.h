@@ -61,7 +61,8 @@ public:
     static void DeclareFields(F& f) {
         f.Field("mapInstantTeleportConditionManager",
                 &MapInstantTeleportConditionController::mapInstantTeleportConditionManager);
-        f.Field("permitiveTeleportSelectable", &MapInstantTeleportConditionController::permitiveTeleportSelectable);
+        f.Field("permitiveTeleportSelectable",
+                &MapInstantTeleportConditionController::permitiveTeleportSelectable);
     }
 
     void OnEnable() override;
@@ -91,7 +92,8 @@ private:
 // Renames the map point while an enemy chases the player.
 class SelectableItemNameChangerWhenEnemyIsFollowing : public Engine::Component {
 public:
-    Engine::Ref<DisableInteractionComponentWhileEnemyIsFollowingPlayer> disableInteractionComponentWhileEnemyIsFollowingPlayer;
+    Engine::Ref<DisableInteractionComponentWhileEnemyIsFollowingPlayer>
+        disableInteractionComponentWhileEnemyIsFollowingPlayer;
     Engine::Ref<VornSelectable> vornSelectable;
     std::string notFollowingItemName;  // localisation key
     std::string followingItemName;     // localisation key
@@ -99,7 +101,8 @@ public:
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("disableInteractionComponentWhileEnemyIsFollowingPlayer",
-                &SelectableItemNameChangerWhenEnemyIsFollowing::disableInteractionComponentWhileEnemyIsFollowingPlayer);
+                &SelectableItemNameChangerWhenEnemyIsFollowing::
+                    disableInteractionComponentWhileEnemyIsFollowingPlayer);
         f.Field("vornSelectable", &SelectableItemNameChangerWhenEnemyIsFollowing::vornSelectable);
         f.Field("notFollowingItemName", &SelectableItemNameChangerWhenEnemyIsFollowing::notFollowingItemName);
         f.Field("followingItemName", &SelectableItemNameChangerWhenEnemyIsFollowing::followingItemName);
@@ -125,9 +128,9 @@ public:
     Engine::Vector3 newRotation{0.0f};  // Euler angles, degrees
     bool startCrouching = false;
     int waitingMiliseconds = 0;
-    Zundrel::Game::Player::IPlayer* player = nullptr;                            // injected
+    Zundrel::Game::Player::IPlayer* player = nullptr;                                 // injected
     Zundrel::Utils::ICancellationTokenProvider* cancellationTokenProvider = nullptr;  // injected
-    Zundrel::Utils::ITimeAdapter* timeAdapter = nullptr;                         // injected
+    Zundrel::Utils::ITimeAdapter* timeAdapter = nullptr;                              // injected
 
     template <class F>
     static void DeclareFields(F& f) {

@@ -49,14 +49,16 @@ public:
 class Follower final : public Environment::FollowTransformSmooth {
 public:
     int disattached = 0;
-    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float, Engine::CancellationToken) override {
+    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float,
+                                     Engine::CancellationToken) override {
         return Engine::CompletedTask();
     }
     Engine::Task<> AttachToTransformAndCopy(Engine::Transform&, Engine::Vector3, float,
                                             Engine::CancellationToken) override {
         return Engine::CompletedTask();
     }
-    Engine::Task<> SetTransformToFollow(Engine::Transform&, Engine::Vector3, float, Engine::CancellationToken) override {
+    Engine::Task<> SetTransformToFollow(Engine::Transform&, Engine::Vector3, float,
+                                        Engine::CancellationToken) override {
         return Engine::CompletedTask();
     }
     void Disattach() override { ++disattached; }
@@ -80,7 +82,8 @@ public:
     Environment::LookAtTransform* LookAt() const override { return nullptr; }
     Environment::FollowTransformSmooth* FollowSmooth() const override { return follower; }
     void LookAtTarget(Engine::Transform&) override {}
-    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float, Engine::CancellationToken) override {
+    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float,
+                                     Engine::CancellationToken) override {
         return Engine::CompletedTask();
     }
     Engine::Task<> AttachToTransformAndCopy(Engine::Transform&, Engine::Vector3, float,
@@ -231,7 +234,8 @@ TEST_F(InteractableChangeCameraTest, TheFogGoesOnlyWithRemoveFogAndTheDarkerSett
         {false, true, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("removeFog ") + (c.removeFog ? "on" : "off") + ", darker " + (c.darker ? "on" : "off"));
+        SCOPED_TRACE(std::string("removeFog ") + (c.removeFog ? "on" : "off") + ", darker " +
+                     (c.darker ? "on" : "off"));
         settings.darker = c.darker;
         world.settings.fog = c.removeFog && c.darker;
         InteractableChangeCamera& telescope = Telescope();

@@ -75,9 +75,8 @@ TEST_F(InteractableMultipleTest, ACandidateIsUsableOnlyWhenActiveEnabledMetAndIt
         {"all hold", [](Interactable&) {}, true},
         {"object inactive", [](Interactable& i) { i.gameObject().SetActive(false); }, false},
         {"disabled", [](Interactable& i) { i.SetEnabled(false); }, false},
-        {"conditions unmet", [this](Interactable& i) {
-             i.SetNewConditions({&Condition("locked", false)});
-         }, false},
+        {"conditions unmet", [this](Interactable& i) { i.SetNewConditions({&Condition("locked", false)}); },
+         false},
         {"event not achieved", [this](Interactable&) { events.GetCheckableEvent("Power")->Fail(); }, false},
     };
     for (const Case& c : cases) {
@@ -151,8 +150,8 @@ TEST_F(InteractableMultipleTest, WithoutAPassingFollowUpTheResultIsFalseAndTheDi
     EXPECT_FALSE(panel.Enabled());
     EXPECT_FALSE(panel.GetComponent<Engine::Collider>()->enabled());
     EXPECT_FALSE(panel.Interact({}).Result()) << "Interact does not look at its own Enabled";
-    EXPECT_EQ(lines, (Lines{"candidate start", "candidate end", "panel begin", "candidate start", "candidate end",
-                            "panel begin"}));
+    EXPECT_EQ(lines, (Lines{"candidate start", "candidate end", "panel begin", "candidate start",
+                            "candidate end", "panel begin"}));
 }
 
 TEST_F(InteractableMultipleTest, InteractWithoutConditionStartsEveryCandidateAndGivesTrueAtOnce) {
@@ -221,8 +220,9 @@ TEST_F(InteractableMultipleTest, TheResponseManagerPicksOneForTheLevelAndAnswers
                 lines.clear();
                 lockers[i]->Interact({}).Forget();
                 const std::string answer = lockers[i] == picked ? "right" : "wrong";
-                EXPECT_EQ(lines, (Lines{answer + " start", answer + " end", "l" + std::to_string(i) + " start",
-                                        "l" + std::to_string(i) + " end"}))
+                EXPECT_EQ(lines,
+                          (Lines{answer + " start", answer + " end", "l" + std::to_string(i) + " start",
+                                 "l" + std::to_string(i) + " end"}))
                     << "the answer starts as the locker's response does, before its reactions; pass " << pass;
             }
         }
