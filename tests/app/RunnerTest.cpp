@@ -410,19 +410,20 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
         << "a second of game time after the level starts";
 }
 
-// The script's second day starts at frame 2668; its part below is over before the guard comes.
-constexpr int kSecondDayStart = 2668;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 3100 (the guard
+// comes at 4013).
+constexpr int kOutOfTheWardrobe = 1976;
 constexpr int kSecondDayFrames = 3100;
 
-TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTheBasket) {
+TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kSecondDayFrames, DemoScript().string());
-    // What the keyboard's interact did on the second day, with what was selected, and what followed.
+    // What the keyboard's interact did, with what was selected, and what followed.
     std::vector<std::string> road;
     std::string selected;
     for (const Json& line : lines) {
         const int64_t frame = line["frame"].get<int64_t>();
-        if (frame < kSecondDayStart || frame >= kSecondDayFrames) {
+        if (frame < kOutOfTheWardrobe || frame >= kSecondDayFrames) {
             continue;
         }
         const std::string message = MessageOf(line);
@@ -430,7 +431,7 @@ TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTh
             const std::string item = line["values"]["item"].get<std::string>();
             if (line["name"] == "Selected") {
                 selected = item;
-            } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
+            } else if ((line["name"] == "Grabbed" || line["name"] == "Dropped") && item == "Mug") {
                 road.push_back(line["name"].get<std::string>() + " " + item);
             }
         } else if (message == "Clicked button E") {
