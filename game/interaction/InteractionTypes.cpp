@@ -14,6 +14,7 @@
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/items/appear/AppearItemTypes.h"
 #include "game/interaction/items/triggers/ItemTriggerOwners.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
 #include "game/interaction/reactions/audiovisual/AudiovisualReactions.h"
@@ -67,6 +68,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
+    RegisterAppearItemTypes(registry);
     RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
 }
