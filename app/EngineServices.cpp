@@ -9,6 +9,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/timeline/TimelineTypes.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/video/VideoTypes.h"
 #include "foundation/csv/CSVReader.h"
@@ -59,6 +60,7 @@ void RegisterEngineTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterUiTypes(registry);
     Engine::RegisterLocalizationTypes(registry);
     Engine::RegisterEngineNetTypes(registry);
+    Engine::RegisterTweenTypes(registry);
 }
 
 }  // namespace Zundrel::App

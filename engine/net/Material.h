@@ -15,6 +15,7 @@ class Material : public Asset {
 public:
     std::string name;
     std::string shader;  // the shader's name; empty: the material has none
+    Color color;         // the main colour, white unless the file says otherwise
 
     const std::shared_ptr<const Texture2D>& mainTexture() const {
         return runtimeTextureSet_ ? runtimeTexture_ : mainTexture_;
@@ -29,6 +30,7 @@ public:
     static void DeclareFields(F& f) {
         f.Field("name", &Material::name);
         f.Field("shader", &Material::shader);
+        f.Field("color", &Material::color);
         f.Field("mainTexture", &Material::mainTexture_);
     }
 

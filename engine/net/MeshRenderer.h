@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,10 +18,29 @@ public:
     // they are. Set at run time.
     Color materialColor;
 
+    // The renderer's own copy of its first material, made on first use and put in its place, so a
+    // change to it (a colour) shows on this renderer only.
+    Material& material() {
+        if (instance_ == nullptr) {
+            instance_ = sharedMaterials.empty() || sharedMaterials.front() == nullptr
+                            ? std::make_shared<Material>()
+                            : std::make_shared<Material>(*sharedMaterials.front());
+            if (sharedMaterials.empty()) {
+                sharedMaterials.push_back(instance_);
+            } else {
+                sharedMaterials.front() = instance_;
+            }
+        }
+        return *instance_;
+    }
+
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("sharedMaterials", &MeshRenderer::sharedMaterials);
     }
+
+private:
+    std::shared_ptr<Material> instance_;  // the own copy, once asked for
 };
 
 }  // namespace Zundrel::Engine

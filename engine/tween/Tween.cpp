@@ -371,12 +371,16 @@ void TweenManager::ApplyAt(uint32_t index, float position) {
                 const int segment = static_cast<int>(position * static_cast<float>(std::max(1, r->vibrato)));
                 std::mt19937 rng(static_cast<uint32_t>(segment) * 2654435761u + index);
                 std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-                Vector3 dir(unit(rng), unit(rng) * (r->randomness / 90.0f), unit(rng));
-                if (glm::length(dir) > 1e-6f) {
-                    dir = glm::normalize(dir);
-                }
                 const float fade = r->fadeOut ? 1.0f - local : 1.0f;
-                offset = dir * r->strength * fade;
+                if (r->perAxis) {
+                    offset = Vector3(unit(rng), unit(rng), unit(rng)) * r->axisStrength * fade;
+                } else {
+                    Vector3 dir(unit(rng), unit(rng) * (r->randomness / 90.0f), unit(rng));
+                    if (glm::length(dir) > 1e-6f) {
+                        dir = glm::normalize(dir);
+                    }
+                    offset = dir * r->strength * fade;
+                }
             }
             if (r->set) {
                 r->set(glm::vec4(origin + offset, 0.0f));
@@ -700,6 +704,30 @@ Tween TweenManager::ShakePosition(Transform& t, float duration, float strength, 
     r.strength = strength;
     r.vibrato = vibrato;
     r.randomness = randomness;
+    r.fadeOut = fadeOut;
+    r.ease = Ease::Linear;
+    return tween;
+}
+
+Tween TweenManager::ShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato,
+                                  bool fadeOut) {
+    Tween tween = ShakePosition(t, duration, 0.0f, vibrato, 0.0f, fadeOut);
+    Record& r = records_[tween.index_];
+    r.axisStrength = strength;
+    r.perAxis = true;
+    return tween;
+}
+
+Tween TweenManager::ShakeRotation(Transform& t, float duration, const Vector3& strength, int vibrato,
+                                  bool fadeOut) {
+    Ref<SceneObject> o = &t.Owner();
+    Tween tween = Create(Kind::Shake, duration, o.Get());
+    Record& r = records_[tween.index_];
+    r.get = [o] { return glm::vec4(o->transform().localEulerAngles(), 0.0f); };
+    r.set = [o](const glm::vec4& v) { o->transform().SetLocalEulerAngles(Vector3(v)); };
+    r.axisStrength = strength;
+    r.perAxis = true;
+    r.vibrato = vibrato;
     r.fadeOut = fadeOut;
     r.ease = Ease::Linear;
     return tween;

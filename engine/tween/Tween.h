@@ -114,6 +114,13 @@ public:
     // Random offsets around the start position, `vibrato` changes per second, shrinking when fadeOut.
     Tween ShakePosition(Transform& t, float duration, float strength, int vibrato = 10,
                         float randomness = 90.0f, bool fadeOut = true);
+    // The same with a strength per axis: each axis moves at most its own strength (randomness unused).
+    Tween ShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
+                        bool fadeOut = true);
+    // Random turns of the local rotation, at most `strength` degrees about each axis (local Euler
+    // angles), `vibrato` changes per second, shrinking when fadeOut; it ends at the start rotation.
+    Tween ShakeRotation(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
+                        bool fadeOut = true);
     // Moves through the waypoints (world space) in straight lines, at a constant speed.
     Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration);
 
@@ -155,6 +162,8 @@ private:
         glm::vec4 from{0.0f}, to{0.0f}, change{0.0f};
         Quaternion fromRotation = glm::identity<Quaternion>(), toRotation = glm::identity<Quaternion>();
         float strength = 0.0f;
+        Vector3 axisStrength{0.0f};  // per-axis shakes
+        bool perAxis = false;
         int vibrato = 10;
         float randomness = 90.0f;
         bool fadeOut = true;

@@ -8,13 +8,17 @@
 #include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/collectables/CollectableTypes.h"
+#include "game/interaction/conditions/ConditionTypes.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interactables/InteractableHoldTime.h"
 #include "game/interaction/interactables/hold/HoldParticleBehaviours.h"
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/items/appear/AppearItemTypes.h"
+#include "game/interaction/items/triggers/ItemTriggerOwners.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
+#include "game/interaction/reactions/audiovisual/AudiovisualReactions.h"
 #include "game/interaction/reactions/checkable/CheckableReactionTypes.h"
 #include "game/interaction/reactions/collision/CollisionReactionTypes.h"
 #include "game/interaction/reactions/flow/FlowReactionTypes.h"
@@ -22,6 +26,7 @@
 #include "game/interaction/reactions/navigation/NavigationReactionTypes.h"
 #include "game/interaction/reactions/spawn/SpawnReactionTypes.h"
 #include "game/interaction/reactions/triggers/TriggerReactionTypes.h"
+#include "game/interaction/reactions/world/WorldObjectReactions.h"
 #include "game/interaction/resetables/ResetableTypes.h"
 #include "game/interaction/selection/Selectable.h"
 #include "game/interaction/selection/SelectableVariants.h"
@@ -49,6 +54,10 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
         registry, "PlayParticleSystemOnInteractionHoldTime");
     registry.RegisterComponent<Interactables::ProgressBarOnHoldTimeInteraction>(
         "ProgressBarOnHoldTimeInteraction");
+    RegisterConditionTypes(registry);
+    RegisterItemTriggerTypes(registry);
+    RegisterWorldReactionTypes(registry);
+    RegisterAudiovisualReactionTypes(registry);
     Weapons::RegisterTrapTypes(registry);
     Collectables::RegisterCollectableTypes(registry);
     RegisterSpawnReactionTypes(registry);
@@ -60,6 +69,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
+    RegisterAppearItemTypes(registry);
     RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
     RegisterCompositeInteractableTypes(registry);

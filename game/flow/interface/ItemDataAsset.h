@@ -12,6 +12,10 @@
 #include "game/flow/interface/IItemData.h"
 #include "game/flow/interface/ItemSpawnData.h"
 
+namespace Zundrel::Game {
+class IRouteManager;
+}
+
 namespace Zundrel::Game::Items::Spawn {
 
 // Base of the spawn conditions of an item: an asset that always lets the item exist.
@@ -19,6 +23,8 @@ class ItemSpawnCondition : public Engine::Asset, public IItemSpawnCondition {
 public:
     bool CanSpawn() const override { return CheckCondition(); }
     virtual bool CheckCondition() const { return true; }
+    // Hands the condition the route service, for conditions that ask it; others ignore it.
+    virtual void InitializeAsset(IRouteManager* /*manager*/) const {}
 };
 
 }  // namespace Zundrel::Game::Items::Spawn

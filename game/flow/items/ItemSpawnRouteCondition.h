@@ -20,7 +20,7 @@ public:
     }
 
     // Given at run time; the condition is shared, so this is run-time state of the asset.
-    void InitializeAsset(Zundrel::Game::IRouteManager* manager) const { routeManager_ = manager; }
+    void InitializeAsset(Zundrel::Game::IRouteManager* manager) const override { routeManager_ = manager; }
     Zundrel::Game::IRouteManager* RouteManager() const { return routeManager_; }
 
     // True when one of the routes is the current one; false for none, and false (with an error)

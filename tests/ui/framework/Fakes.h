@@ -34,6 +34,7 @@ class FakeSettings final : public Data::ISettings {
 public:
     float transparency = 0.3f;
     bool darker = false;
+    bool vibration = true;
 
     float SensivityValue() const override { return 20.0f; }
     void SetSensivityValue(float) override {}
@@ -77,8 +78,8 @@ public:
     void SetTrapSkinSelected(bool) override {}
     bool TrapSkinUnlocked() const override { return false; }
     void SetTrapSkinUnlocked(bool) override {}
-    bool Vibration() const override { return true; }
-    void SetVibration(bool) override {}
+    bool Vibration() const override { return vibration; }
+    void SetVibration(bool value) override { vibration = value; }
     bool ControlHints() const override { return true; }
     void SetControlHints(bool) override {}
     bool IsPlaying() const override { return false; }
