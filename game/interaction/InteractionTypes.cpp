@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/interaction/CodeAndMessageTypes.h"
+#include "game/interaction/CompositeInteractableTypes.h"
 #include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/collectables/CollectableTypes.h"
@@ -15,6 +16,7 @@
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/items/appear/AppearItemTypes.h"
 #include "game/interaction/items/triggers/ItemTriggerOwners.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
 #include "game/interaction/reactions/audiovisual/AudiovisualReactions.h"
@@ -69,8 +71,10 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
+    RegisterAppearItemTypes(registry);
     RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
+    RegisterCompositeInteractableTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

@@ -7,6 +7,7 @@
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/GameMessageViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
@@ -26,6 +27,7 @@ std::vector<StandInType> StandInTypes() {
         {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
         {"AdsStandIn", &RegisterStandIn<AdsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
+        {"GameMessageViewStandIn", &RegisterStandIn<GameMessageViewStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
