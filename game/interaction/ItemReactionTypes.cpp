@@ -7,16 +7,12 @@
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IItemsFacade.h"
-#include "game/player/interface/IItemsInteractorPreview.h"
-#include "game/player/interface/IPlayer.h"
-#include "game/world/interface/INoiseManager.h"
-#include "ui/framework/interface/ICanvasRoot.h"
-#include "ui/menus/interface/ISceneTransitionView.h"
 #include "game/interaction/containers/GrabbablesContainer.h"
 #include "game/interaction/containers/GrabbablesDetector.h"
 #include "game/interaction/containers/MetalDetector.h"
 #include "game/interaction/interactables/severalhits/InteractableSeveralHits.h"
 #include "game/interaction/reactions/cutscenes/DoorOnCutsceneReactions.h"
+#include "game/interaction/reactions/cutscenes/PlayCutsceneOnEndHidding.h"
 #include "game/interaction/reactions/cutscenes/PlayCutsceneOnInteract.h"
 #include "game/interaction/reactions/cutscenes/PlayPlayableOnInteract.h"
 #include "game/interaction/reactions/hits/HitReactions.h"
@@ -24,6 +20,11 @@
 #include "game/interaction/reactions/hold/HoldFollowReactions.h"
 #include "game/interaction/reactions/items/ItemReactions.h"
 #include "game/interaction/reactions/items/MoveToPositionCurrentGrabbableOnInteract.h"
+#include "game/player/interface/IItemsInteractorPreview.h"
+#include "game/player/interface/IPlayer.h"
+#include "game/world/interface/INoiseManager.h"
+#include "ui/framework/interface/ICanvasRoot.h"
+#include "ui/menus/interface/ISceneTransitionView.h"
 
 namespace Zundrel::Game::Interaction {
 
@@ -53,6 +54,7 @@ void RegisterItemReactionTypes(Engine::TypeRegistry& registry) {
 
     RegisterInjectableComponent<PlayCutsceneOnInteract>(registry, "PlayCutsceneOnInteract");
     RegisterInjectableComponent<PlayPlayableOnInteract>(registry, "PlayPlayableOnInteract");
+    RegisterInjectableComponent<PlayCutsceneOnEndHidding>(registry, "PlayCutsceneOnEndHidding");
     RegisterInjectableComponent<CloseOnBeginCutscene>(registry, "CloseOnBeginCutscene");
     RegisterInjectableComponent<OpenOnEndCutscene>(registry, "OpenOnEndCutscene");
     RegisterInjectableComponent<CloseOnEndCutscene>(registry, "CloseOnEndCutscene");

@@ -1,5 +1,6 @@
 #include "game/player/animation/PlayerRagDoll.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 
 using Zundrel::Engine::Component;
@@ -14,7 +15,7 @@ void PlayerRagDoll::Initialize() {
     bones_.clear();
     // The ragdoll object was just switched off: its bones are found among the inactive children too.
     for (IBone* bone : gameObject().GetComponentsInChildren<IBone>(true)) {
-        if (auto* component = dynamic_cast<Component*>(bone)) {
+        if (auto* component = Zundrel::Engine::ComponentOf(bone)) {
             bones_.emplace_back(component);
         }
         bone->Initialize();

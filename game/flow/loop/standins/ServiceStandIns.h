@@ -28,9 +28,10 @@ public:
     using Result = std::unique_ptr<Audio::IAudioResult>;
     Result PlaySound(const std::string&, float, std::optional<float>, float) override { return nullptr; }
     Result PlaySound(const std::string&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return nullptr;
+    // The 3D plays at a transform go into the trace (kind "sound", name "Play3D").
+    Result Play3DSoundAtTransform(const std::string& soundName, Engine::Transform& t, float,
+                                  std::optional<float>, float) override {
+        return Play3DSoundAtTransform(soundName, t);
     }
     Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
                                          float) override {
@@ -46,7 +47,7 @@ public:
         return nullptr;
     }
     Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&) override { return nullptr; }
+    Result Play3DSoundAtTransform(const std::string& soundName, Engine::Transform& t) override;
     Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
                                  float) override {
         return nullptr;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/events/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/core/InterfaceRef.h"
+#include "engine/events/Event.h"
 #include "game/interaction/interface/IOpenClose.h"
 
 namespace Zundrel::Game::Cutscenes {

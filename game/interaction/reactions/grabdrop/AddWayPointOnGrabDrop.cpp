@@ -1,5 +1,6 @@
 #include "game/interaction/reactions/grabdrop/AddWayPointOnGrabDrop.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/enemy/ai/interface/ILocationTrigger.h"
@@ -22,8 +23,7 @@ void AddWayPointOnGrabDrop::Start() {
     }
     zonesFound_ = true;
     for (Scene::ILocationTrigger* zone : zonesParent->GetComponentsInChildren<Scene::ILocationTrigger>()) {
-        if (auto* component = dynamic_cast<Engine::Component*>(zone);
-            component != nullptr && component->enabled()) {
+        if (auto* component = Engine::ComponentOf(zone); component != nullptr && component->enabled()) {
             zones_.emplace_back(component);
         }
     }
@@ -38,7 +38,7 @@ void AddWayPointOnGrabDrop::DoOnGrab() {
     if (holder == nullptr) {
         return;
     }
-    auto* zone = dynamic_cast<Engine::Component*>(holder->GetComponent<Scene::ILocationTrigger>());
+    auto* zone = Engine::ComponentOf(holder->GetComponent<Scene::ILocationTrigger>());
     if (zone == nullptr) {
         return;
     }

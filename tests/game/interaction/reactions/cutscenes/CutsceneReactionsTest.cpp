@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -14,8 +15,10 @@
 #include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/interaction/reactions/cutscenes/DoorOnCutsceneReactions.h"
+#include "game/interaction/reactions/cutscenes/PlayCutsceneOnEndHidding.h"
 #include "game/interaction/reactions/cutscenes/PlayCutsceneOnInteract.h"
 #include "game/interaction/reactions/cutscenes/PlayPlayableOnInteract.h"
+#include "game/interaction/reactions/hiding/HideOnEnterPlace.h"
 #include "game/player/interface/IItemsSelector.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/interaction/InteractionFixture.h"
@@ -404,6 +407,32 @@ TEST_F(CutsceneReactionsTest, DoorsSnapOpenOrClosedAtTheirCutscenesBeginOrEnd) {
         intro->onEnd.Invoke();
         EXPECT_EQ(door.calls, c.expected);
         world.DestroyImmediate(object);
+    }
+}
+
+TEST_F(CutsceneReactionsTest, TheEndOfHidingPlaysTheCutsceneOnceUnlessItRepeats) {
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat ? "each time" : "once");
+        journal.lines.clear();
+        auto& wardrobe = Object("Wardrobe").AddComponent<HideOnEnterPlace>();
+        Engine::SceneObject& object = world.CreateDormant("Peek", nullptr, scene);
+        auto& peek = object.AddComponent<PlayCutsceneOnEndHidding>();
+        peek.hideOnEnterPlace = &wardrobe;
+        peek.cutsceneName = "Intro";
+        peek.repeatEachTime = repeat;
+        peek.cutsceneManager = &manager;
+        peek.ctProvider = &tokens;
+        world.Awaken(object);
+        Frames(1);
+        // Two ends while the first cutscene plays both start one; a later one only when it repeats.
+        wardrobe.OnEndHidding().Invoke();
+        wardrobe.OnEndHidding().Invoke();
+        Seconds(3.5);
+        wardrobe.OnEndHidding().Invoke();
+        Seconds(3.5);
+        EXPECT_EQ(std::count_if(journal.lines.begin(), journal.lines.end(),
+                                [](const std::string& line) { return line.ends_with("Play Intro 0 shown"); }),
+                  repeat ? 3 : 2);
     }
 }
 
