@@ -12,6 +12,9 @@ void StandInZonesAndNoise::AddNoise(Engine::Vector3 position, Environment::Noise
     Engine::Trace::Record(
         "noise", "AddNoise",
         {{"intensity", static_cast<int>(intensity)}, {"position", {position.x, position.y, position.z}}});
+    if (intensity != Environment::Noise::NoiseIntensity::Silence) {
+        onNoise_.Invoke(position, Scene::Location::SilentLocation, intensity);
+    }
 }
 
 std::unique_ptr<Audio::IAudioResult> StandInAudioProvider::Play3DSoundAtTransform(
