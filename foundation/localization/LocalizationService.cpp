@@ -46,6 +46,7 @@ std::string LocalizationService::GetLocalizedText(std::string_view key) {
     std::string missing(key);
     if (missingKeys_.insert(missing).second) {
         textsMissing_.push_back(missing);
+        Engine::Log::Warning("Localization: no text for key '" + missing + "' in '" + CurrentLanguage() + "'");
     }
     missing += kNotTranslated;
     return missing;
