@@ -16,6 +16,9 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/enemy/ai/walker/WalkerTypes.h"
+#include "game/enemy/ai/zones/ZoneTypes.h"
+#include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -77,6 +80,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
+    Game::Scene::RegisterEnemyZoneTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

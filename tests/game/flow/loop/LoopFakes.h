@@ -628,6 +628,19 @@ class FakeNeighbours final : public Scene::Spawn::IItemsFacade,
 public:
     explicit FakeNeighbours(Journal& journal) : journal_(journal) {}
     void OnStartGame() override { journal_.Note("Neighbours.OnStartGame"); }
+    Scene::ZoneWaypointData* GetDestinationToSearch(IA::IZoneDetector&, Engine::Vector3) override {
+        return nullptr;
+    }
+    Scene::ZoneWaypointData* GetDestinationToPatrol(IA::IZoneDetector&, Engine::Vector3) override {
+        return nullptr;
+    }
+    Scene::ZoneTrigger* GetStartZoneForLocation(IA::IZoneDetector&, Scene::Location) override {
+        return nullptr;
+    }
+    Scene::ZoneWaypointData* GetWaypointToEscapeFromCurrentLocation(IA::IZoneDetector&) override {
+        return nullptr;
+    }
+    bool IsInEscapeZone(IA::IZoneDetector&, Engine::Vector3) override { return false; }
     Scriptables::Items::IItemData* GetItem(const std::string&) override { return nullptr; }
     Engine::SceneObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
     Engine::Event<>& OnStartChase() override { return start_; }

@@ -590,9 +590,7 @@ TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAn
     Engine::SceneObject& services = world.CreateObject("StandInServices", nullptr, &world.persistentScene());
     game->audioProvider = &services.AddComponent<StandIns::StandInAudioProvider>();
     game->musicController = &services.AddComponent<StandIns::StandInMusicController>();
-    auto& zones = services.AddComponent<StandIns::StandInZonesAndNoise>();
-    game->zonesDataProvider = &zones;
-    game->noiseManager = &zones;
+    game->noiseManager = &services.AddComponent<StandIns::StandInZonesAndNoise>();
     auto& standInCutscenes = services.AddComponent<StandIns::StandInCutsceneManager>();
     game->cutsceneManager = &standInCutscenes;
     cutScenesProvider->cutsceneManager = &standInCutscenes;
