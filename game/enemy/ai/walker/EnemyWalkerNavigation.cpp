@@ -1,6 +1,7 @@
 #include "game/enemy/ai/walker/EnemyWalkerNavigation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -211,7 +212,8 @@ Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& t
     Engine::NavMeshAgent* navAgent = agent.Get();
     const Engine::Transform& moved = navAgent != nullptr ? navAgent->transform() : transform();
     const float distance = glm::distance(moved.position(), transformToMove.position());
-    co_await MoveToTransformSmooth(transformToMove, walkSpeed > 0.0f ? distance / walkSpeed : 0.0f);
+    const float seconds = walkSpeed > 0.0f ? distance / walkSpeed : 0.0f;
+    co_await MoveToTransformSmooth(transformToMove, seconds);
 }
 
 Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove,
@@ -230,7 +232,7 @@ Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& t
     sequence.Append(tweens->Move(moved, transformToMove.position(), movementTime))
         .Join(tweens->LocalRotate(moved, transformToMove.localEulerAngles(), movementTime))
         .SetTarget(&moved.Owner());
-    co_await Utils::Extensions::DOAsync(sequence, Engine::CancellationToken::None());
+    co_await Utils::Extensions::DOAsync(std::move(sequence), Engine::CancellationToken::None());
     if (!self) {
         co_return;
     }
@@ -268,9 +270,9 @@ Engine::Task<> EnemyWalkerNavigation::MoveToPosition(Engine::Vector3 position) {
     }
     Engine::Transform& moved = navAgent != nullptr ? navAgent->transform() : transform();
     const float distance = glm::distance(moved.position(), position);
-    co_await Utils::Extensions::DOAsync(
-        tweens->Move(moved, position, walkSpeed > 0.0f ? distance / walkSpeed : 0.0f),
-        Engine::CancellationToken::None());
+    const float seconds = walkSpeed > 0.0f ? distance / walkSpeed : 0.0f;
+    co_await Utils::Extensions::DOAsync(tweens->Move(moved, position, seconds),
+                                        Engine::CancellationToken::None());
 }
 
 void EnemyWalkerNavigation::MoveToPositionInstant(Engine::Vector3 position) {

@@ -232,8 +232,8 @@ Engine::Task<> EnemyAnimatorAbility::GetUp(Engine::CancellationToken ct) {
     }
     const Engine::Ref<EnemyAnimatorAbility> self(this);
     if (timeAdapter != nullptr) {
-        co_await timeAdapter->Delay(Utils::TimeSpan(getUpClip != nullptr ? getUpClip->length : 0.0f),
-                                    std::move(ct));
+        const Utils::TimeSpan wait(getUpClip != nullptr ? getUpClip->length : 0.0f);
+        co_await timeAdapter->Delay(wait, std::move(ct));
     }
     if (!self) {
         co_return;
@@ -339,9 +339,9 @@ Engine::Task<bool> EnemyAnimatorAbility::StopAtTransformAndPlayCustomAnimation(
         onPlayCustomClip_.Invoke(clip->length);
         const float seconds = animationTime == 0.0f ? clip->length : animationTime;
         if (timeAdapter != nullptr) {
-            co_await timeAdapter->Delay(Utils::TimeSpan(seconds), ctProvider != nullptr
-                                                                      ? ctProvider->GetToken()
-                                                                      : Engine::CancellationToken{});
+            Engine::CancellationToken token =
+                ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{};
+            co_await timeAdapter->Delay(Utils::TimeSpan(seconds), std::move(token));
         }
         if (!self) {
             co_return false;

@@ -79,6 +79,10 @@ struct PatrolCase {
     std::map<std::string, double> shares;  // of the answers, stays in the hall included
 };
 
+void PrintTo(const PatrolCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PatrolRuleTest : public ZoneGraphTest, public ::testing::WithParamInterface<PatrolCase> {};
 
 TEST_P(PatrolRuleTest, TheOptionsFollowTheConnectorsAsTheyStandAtTheAsk) {
