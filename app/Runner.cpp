@@ -125,6 +125,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
     SceneManager scenes(world, assets, buildList);
     scenes.Install(loop);
+    services.FollowSceneLoads(scenes);
     InjectionRoot injection(world);
     injection.Attach(scenes);
 
@@ -166,6 +167,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});
 
     UnloadEverything(world);
+    services.StopFollowingSceneLoads();
     injection.Detach();
     scenes.Uninstall(loop);
     loop.Remove(*input);
