@@ -1,9 +1,17 @@
 #include "app/RunnerComponents.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::App {
 
@@ -28,9 +36,39 @@ void LoadSceneAfterFrames::Update() {
     scenes->LoadScene(scene, additive ? LoadSceneMode::Additive : LoadSceneMode::Single);
 }
 
+void TracePoseWhenMoved::Start() {
+    lastPosition_ = transform().position();
+    lastRotation_ = transform().rotation();
+    lastAt_ = world().clock.time;
+}
+
+void TracePoseWhenMoved::Update() {
+    if (world().clock.time - lastAt_ < everySeconds) {
+        return;
+    }
+    const Vector3 position = transform().position();
+    const Quaternion rotation = transform().rotation();
+    if (glm::length(position - lastPosition_) < 1e-4f &&
+        std::abs(glm::dot(rotation, lastRotation_)) > 0.999999f) {
+        return;
+    }
+    lastPosition_ = position;
+    lastRotation_ = rotation;
+    lastAt_ = world().clock.time;
+    Record();
+}
+
+void TracePoseWhenMoved::Record() {
+    const Vector3 euler = transform().eulerAngles();
+    Trace::Record("pose", gameObject().name,
+                  {{"position", {lastPosition_.x, lastPosition_.y, lastPosition_.z}},
+                   {"rotation", {euler.x, euler.y, euler.z}}});
+}
+
 void RegisterRunnerTypes(TypeRegistry& registry) {
     registry.RegisterComponent<QuitAfterFrames>("QuitAfterFrames");
     registry.RegisterComponent<LoadSceneAfterFrames>("LoadSceneAfterFrames");
+    registry.RegisterComponent<TracePoseWhenMoved>("TracePoseWhenMoved");
 }
 
 }  // namespace Zundrel::App

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Zundrel::App {
@@ -46,7 +48,29 @@ private:
     bool asked_ = false;
 };
 
-// The runner's own components: QuitAfterFrames, LoadSceneAfterFrames.
+// Writes where its object stands and how it is turned to the run's trace (kind "pose", named after the
+// object) every everySeconds while it has moved or turned since the last line, so a headless run shows
+// the level's moving parts.
+class TracePoseWhenMoved final : public Engine::Component {
+public:
+    float everySeconds = 0.25f;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("everySeconds", &TracePoseWhenMoved::everySeconds);
+    }
+    void Start() override;
+    void Update() override;
+
+private:
+    void Record();
+
+    double lastAt_ = 0.0;
+    Engine::Vector3 lastPosition_{0.0f};
+    Engine::Quaternion lastRotation_ = glm::identity<Engine::Quaternion>();
+};
+
+// The runner's own components: QuitAfterFrames, LoadSceneAfterFrames, TracePoseWhenMoved.
 void RegisterRunnerTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Zundrel::App

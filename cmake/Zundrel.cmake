@@ -3,9 +3,10 @@
 # GCC 12 reports -Wrestrict falsely inside std::string's operator+ at -O2 and above (its bug 105329), so that
 # one warning is off for GCC; every other warning stays an error.
 function(zundrel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local -Wno-restrict>
+    $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
 endfunction()
 
 # Adds every direct or nested module folder (one holding a CMakeLists.txt) under root, in sorted order.

@@ -179,7 +179,7 @@ struct ContactEntry {
 
 class ContactTracker {
 public:
-    explicit ContactTracker(PhysicsImpl& impl) : impl_(impl) {}
+    ContactTracker() = default;
     // Reads Bullet's manifolds after a step and delivers exits, enters and stays.
     void Update(btDispatcher& dispatcher);
     // Forgets the pairs of a collider leaving the world, delivering the exits it owes.
@@ -192,7 +192,6 @@ private:
     void Deliver(const ContactEntry& entry, Event event);
     ContactEntry* Find(uint64_t key);
 
-    PhysicsImpl& impl_;
     std::vector<ContactEntry> entries_;  // sorted by key
     std::vector<ContactEntry> samples_;  // this step's touching pairs, then the next table
     std::vector<ContactEntry> exits_;    // pairs that stopped touching this step
@@ -242,7 +241,7 @@ struct PhysicsImpl {
     std::vector<ColliderProxy*> movable;  // colliders synced before queries
     std::array<uint32_t, 32> layerMasks{};
     std::vector<IgnoredPair> ignored;
-    ContactTracker contacts{*this};
+    ContactTracker contacts;
     uint64_t nextOrder = 1;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     float lastStep = 0.0f;

@@ -17,6 +17,14 @@ class CloudDictionary {
 public:
     struct Entry;
 
+    // Out of line, below, where Entry is complete: CloudValue holds a dictionary by value before that.
+    CloudDictionary();
+    CloudDictionary(const CloudDictionary& other);
+    CloudDictionary(CloudDictionary&& other) noexcept;
+    CloudDictionary& operator=(const CloudDictionary& other);
+    CloudDictionary& operator=(CloudDictionary&& other) noexcept;
+    ~CloudDictionary();
+
     // Null when the key is absent.
     const CloudValue* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
@@ -57,6 +65,13 @@ struct CloudDictionary::Entry {
     CloudValue value;
     friend bool operator==(const Entry& a, const Entry& b) { return a.key == b.key && a.value == b.value; }
 };
+
+inline CloudDictionary::CloudDictionary() = default;
+inline CloudDictionary::CloudDictionary(const CloudDictionary& other) = default;
+inline CloudDictionary::CloudDictionary(CloudDictionary&& other) noexcept = default;
+inline CloudDictionary& CloudDictionary::operator=(const CloudDictionary& other) = default;
+inline CloudDictionary& CloudDictionary::operator=(CloudDictionary&& other) noexcept = default;
+inline CloudDictionary::~CloudDictionary() = default;
 
 inline size_t CloudDictionary::size() const {
     return entries_.size();

@@ -265,7 +265,8 @@ void PersistentDataModule::MergeData(const CloudData& data) {
     dataToMerge_.clear();
     CloudMerge::MergeData(data, *this);
     // What the loaded values took is kept in the record, so later requests and saves see it.
-    for (auto& [index, node] : dataToMerge_) {
+    for (auto& [index, mergedNode] : dataToMerge_) {
+        const auto& node = mergedNode;  // Clang 14 cannot capture a structured binding in a lambda
         std::visit(
             [&](auto& entry) {
                 using Value = std::decay_t<decltype(entry.m_storedValue)>;

@@ -4,6 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/CodeAndMessageTypes.h"
+#include "game/interaction/CompositeInteractableTypes.h"
 #include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/collectables/CollectableTypes.h"
@@ -14,6 +16,7 @@
 #include "game/interaction/interactables/hold/HoldTweenBehaviours.h"
 #include "game/interaction/interactables/hold/ProgressOnHoldTimeInteraction.h"
 #include "game/interaction/items/Grabbable.h"
+#include "game/interaction/items/appear/AppearItemTypes.h"
 #include "game/interaction/items/triggers/ItemTriggerOwners.h"
 #include "game/interaction/reactions/OnInteractSequence.h"
 #include "game/interaction/reactions/audiovisual/AudiovisualReactions.h"
@@ -62,13 +65,16 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterTriggerReactionTypes(registry);
     RegisterNavigationReactionTypes(registry);
     RegisterDoorTypes(registry);
+    RegisterCodeAndMessageTypes(registry);
     RegisterPlayerReactionAndWeaponTypes(registry);
     RegisterCheckableReactionTypes(registry);
     RegisterGrabDropReactionTypes(registry);
     RegisterCollisionReactionTypes(registry);
     RegisterResetableTypes(registry);
+    RegisterAppearItemTypes(registry);
     RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
+    RegisterCompositeInteractableTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

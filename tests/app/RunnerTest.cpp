@@ -298,8 +298,10 @@ TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTab
             resets.push_back(line["values"]);
         }
     }
-    EXPECT_EQ(flags, (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
-                                               "Achieve KitchenSearched"}));
+    // The third day takes the key again, for the cupboard, and loses it with the day.
+    EXPECT_EQ(flags,
+              (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
+                                        "Achieve KitchenSearched", "Achieve KeyInHand", "Fail KeyInHand"}));
     // The second day puts the key the player dropped back where it lay on the table.
     ASSERT_EQ(resets.size(), 1u);
     const Json& from = resets[0]["from"];
@@ -369,6 +371,61 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
 }
 
+TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 5000, DemoScript().string());
+    // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
+    // then the opening's sound, noise and flag, and its door on the move.
+    std::vector<std::string> road;
+    std::string selected;
+    int deaths = 0;
+    Json lastDoorPose;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (MessageOf(line) == "GameLoop: OnMainGamePlayerDeath") {
+            ++deaths;
+        } else if (kind == "items" && name == "Selected") {
+            selected = v["item"].get<std::string>();
+        }
+        if (kind == "pose" && name == "CupboardDoor") {
+            if (lastDoorPose.is_null()) {
+                road.push_back("CupboardDoor moves");
+            }
+            lastDoorPose = v;
+        }
+        if (deaths != 2) {
+            continue;
+        }
+        if (kind == "hud") {
+            road.push_back("HUD '" + v["message"].get<std::string>() + "' with " + selected + " selected");
+        } else if (kind == "items" && name == "Grabbed") {
+            road.push_back("Grabbed " + v["item"].get<std::string>());
+        } else if (kind == "sound") {
+            road.push_back("sound " + v["sound"].get<std::string>() + " at " +
+                           v["object"].get<std::string>());
+        } else if (kind == "noise") {
+            std::ostringstream noise;
+            noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
+                  << v["position"][2].get<float>();
+            road.push_back(noise.str());
+        } else if (kind == "checkable" && v["event"] == "CupboardOpened") {
+            road.push_back(name + " CupboardOpened with " + selected + " selected");
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "HUD 'It is locked: you need the key' with CUPBOARD selected",  // empty hands: refused
+                  "Grabbed Key", "sound CupboardOpen at Cupboard", "noise 2 at -0.8,-1",
+                  "Achieve CupboardOpened with CUPBOARD selected", "CupboardDoor moves"}));
+    // The door swung from the cupboard's front to its open pose.
+    ASSERT_FALSE(lastDoorPose.is_null());
+    EXPECT_NEAR(lastDoorPose["position"][0].get<float>(), -1.05f, 1e-3f);
+    EXPECT_NEAR(lastDoorPose["position"][2].get<float>(), -1.45f, 1e-3f);
+    EXPECT_NEAR(lastDoorPose["rotation"][1].get<float>(), 260.0f, 0.1f);
+}
+
 TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakesACoinFromItsPool) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
@@ -410,19 +467,20 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
         << "a second of game time after the level starts";
 }
 
-// The script's second day starts at frame 2668; its part below is over before the guard comes.
-constexpr int kSecondDayStart = 2668;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 3100 (the guard
+// comes at 4013).
+constexpr int kOutOfTheWardrobe = 1976;
 constexpr int kSecondDayFrames = 3100;
 
-TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTheBasket) {
+TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kSecondDayFrames, DemoScript().string());
-    // What the keyboard's interact did on the second day, with what was selected, and what followed.
+    // What the keyboard's interact did, with what was selected, and what followed.
     std::vector<std::string> road;
     std::string selected;
     for (const Json& line : lines) {
         const int64_t frame = line["frame"].get<int64_t>();
-        if (frame < kSecondDayStart || frame >= kSecondDayFrames) {
+        if (frame < kOutOfTheWardrobe || frame >= kSecondDayFrames) {
             continue;
         }
         const std::string message = MessageOf(line);
@@ -430,7 +488,7 @@ TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTh
             const std::string item = line["values"]["item"].get<std::string>();
             if (line["name"] == "Selected") {
                 selected = item;
-            } else if (line["name"] == "Grabbed" || line["name"] == "Dropped") {
+            } else if ((line["name"] == "Grabbed" || line["name"] == "Dropped") && item == "Mug") {
                 road.push_back(line["name"].get<std::string>() + " " + item);
             }
         } else if (message == "Clicked button E") {
@@ -444,6 +502,53 @@ TEST(RunnerTest, OnTheSecondDayThePlankGivesWayAtTheThirdBlowAndTheMugGoesIntoTh
     EXPECT_EQ(road, (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
                                               "E on MUG", "Grabbed Mug", "E on BASKET", "Dropped Mug",
                                               "Achieve MugInBasket", "Add grabbable Mug"}));
+}
+
+// The rest of the second day, by the basket, before the guard comes at about frame 4010.
+constexpr int kSecondDayEnd = 4000;
+
+TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kSecondDayEnd, DemoScript().string());
+    std::vector<std::string> road;
+    std::string selected;
+    std::optional<double> countDownAt;
+    std::optional<double> explosionAt;
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() < kSecondDayFrames) {
+            continue;
+        }
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "items" && name == "Selected") {
+            selected = v["item"].get<std::string>();
+        } else if (MessageOf(line) == "Clicked button E") {
+            road.push_back("E on " + selected);
+        } else if (kind == "checkable") {
+            road.push_back(name + " " + v["event"].get<std::string>());
+        } else if (kind == "explodables") {
+            road.push_back(name + " of " + v["item"].get<std::string>());
+            (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
+        } else if (kind == "noise") {
+            std::ostringstream noise;
+            noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
+                  << v["position"][2].get<float>();
+            road.push_back(noise.str());
+        } else if (kind == "sound" && v["object"] == "Bomb") {
+            road.push_back("sound " + v["sound"].get<std::string>());
+        } else if (MessageOf(line).rfind("GameLoop: ", 0) == 0) {
+            road.push_back(MessageOf(line).substr(10));
+        }
+    }
+    // Only the light whose wiring is done (the drawer was opened) answers: the hall's waits for the
+    // cupboard. The player has walked out of the bomb's range before it goes off, and lives.
+    EXPECT_EQ(road, (std::vector<std::string>{"E on FUSE_BOX", "Achieve KitchenLightOn", "E on BOMB",
+                                              "CountDown of Bomb", "sound BombCountDown", "noise 4 at -2,-3",
+                                              "sound BombCountDownEnd", "Fail BombArmed", "Explosion of Bomb",
+                                              "sound BombExplosion"}));
+    ASSERT_TRUE(countDownAt && explosionAt);
+    EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

@@ -7,6 +7,8 @@
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
+#include "foundation/composition/standins/GameMessageViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
@@ -26,12 +28,14 @@ std::vector<StandInType> StandInTypes() {
         {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
         {"AdsStandIn", &RegisterStandIn<AdsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
+        {"GameMessageViewStandIn", &RegisterStandIn<GameMessageViewStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
         {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
+        {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

@@ -1,7 +1,6 @@
 #include "game/interaction/resetables/ResetableTypes.h"
 
 #include "engine/di/Container.h"
-#include "game/interaction/items/appear/AppearItemSources.h"
 #include "game/interaction/resetables/ResetMembers.h"
 #include "game/interaction/resetables/Resetable.h"
 
@@ -22,8 +21,6 @@ void RegisterResetableTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<DoneSettableOnReset>("DoneSettableOnReset");
     registry.RegisterComponent<ProgressOnHoldTimeInteractionOnReset>("ProgressOnHoldTimeInteractionOnReset");
     registry.RegisterComponent<InteractWithTimeOnReset>("InteractWithTimeOnReset");
-    Engine::RegisterInjectableComponent<AppearItemAssetSource>(registry, "AppearItemAssetSource");
-    registry.RegisterComponent<AppearItemSceneSource>("AppearItemSceneSource");
 }
 
 }  // namespace Zundrel::Game::Interaction

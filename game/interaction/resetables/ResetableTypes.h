@@ -4,7 +4,7 @@
 
 namespace Zundrel::Game::Interaction {
 
-// Registers the resetable and its members, and the appear-item sources, for scene files.
+// Registers the resetable and its members for scene files.
 void RegisterResetableTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Zundrel::Game::Interaction

@@ -52,7 +52,8 @@ public:
     virtual Engine::Task<> GetUp(Engine::CancellationToken ct) = 0;
     virtual void Rest() = 0;
     virtual void OnResurrect() = 0;
-    virtual Engine::Task<bool> PlayCustomAnimation(std::vector<const Engine::AnimationClip*> clips, bool walk) = 0;
+    virtual Engine::Task<bool> PlayCustomAnimation(std::vector<const Engine::AnimationClip*> clips,
+                                                   bool walk) = 0;
     virtual Engine::Task<bool> PlayCustomAnimation(std::vector<const Engine::AnimationClip*> clips, bool walk,
                                                    float time) = 0;
     virtual Engine::Task<bool> StopAtTransformAndPlayCustomAnimation(

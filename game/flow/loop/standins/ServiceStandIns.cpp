@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/trace/Trace.h"
 
@@ -11,6 +12,15 @@ void StandInZonesAndNoise::AddNoise(Engine::Vector3 position, Environment::Noise
     Engine::Trace::Record(
         "noise", "AddNoise",
         {{"intensity", static_cast<int>(intensity)}, {"position", {position.x, position.y, position.z}}});
+    if (intensity != Environment::Noise::NoiseIntensity::Silence) {
+        onNoise_.Invoke(position, Scene::Location::SilentLocation, intensity);
+    }
+}
+
+std::unique_ptr<Audio::IAudioResult> StandInAudioProvider::Play3DSoundAtTransform(
+    const std::string& soundName, Engine::Transform& t) {
+    Engine::Trace::Record("sound", "Play3D", {{"sound", soundName}, {"object", t.Owner().name}});
+    return nullptr;
 }
 
 void StandInMusicController::StartPlaylist(const std::string& musicName) {

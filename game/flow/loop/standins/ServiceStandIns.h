@@ -27,9 +27,10 @@ public:
     using Result = std::unique_ptr<Audio::IAudioResult>;
     Result PlaySound(const std::string&, float, std::optional<float>, float) override { return nullptr; }
     Result PlaySound(const std::string&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                  float) override {
-        return nullptr;
+    // The 3D plays at a transform go into the trace (kind "sound", name "Play3D").
+    Result Play3DSoundAtTransform(const std::string& soundName, Engine::Transform& t, float,
+                                  std::optional<float>, float) override {
+        return Play3DSoundAtTransform(soundName, t);
     }
     Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
                                          float) override {
@@ -45,7 +46,7 @@ public:
         return nullptr;
     }
     Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string&, Engine::Transform&) override { return nullptr; }
+    Result Play3DSoundAtTransform(const std::string& soundName, Engine::Transform& t) override;
     Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
                                  float) override {
         return nullptr;
@@ -93,11 +94,18 @@ private:
     Engine::Event<> onPlayMusic_;
 };
 
-// Noises reach no enemy and go into the trace.
+// Every noise but Silence goes into the trace and reaches the enemies' hearing from no place
+// (SilentLocation).
 class StandInZonesAndNoise final : public Engine::Component, public Environment::Noise::INoiseManager {
 public:
     void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) override;
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise_;
+    }
+
+private:
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise_;
 };
 
 // Every cutscene plays for cutsceneSeconds of game time (a name it has no cutscene for is logged and ends

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "game/interaction/reactions/grabdrop/AddWayPointOnGrabDrop.h"
+#include "game/interaction/reactions/grabdrop/EnableCollisionDetectionOnDrop.h"
 #include "game/interaction/reactions/grabdrop/GrabDropReactions.h"
 
 namespace Zundrel::Game::Interaction {
@@ -9,6 +10,8 @@ namespace Zundrel::Game::Interaction {
 void RegisterGrabDropReactionTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<AddWayPointOnGrabDrop>(registry, "AddWayPointOnGrabDrop");
     Engine::RegisterInjectableComponent<CheckableEventOnGrabDrop>(registry, "CheckableEventOnGrabDrop");
+    Engine::RegisterInjectableComponent<EnableCollisionDetectionOnDrop>(registry,
+                                                                        "EnableCollisionDetectionOnDrop");
     registry.RegisterComponent<AnimatorParameterOnGrabDrop>("AnimatorParameterOnGrabDrop");
     registry.RegisterComponent<ActiveObjectOnGrabDrop>("ActiveObjectOnGrabDrop");
     Engine::RegisterInjectableComponent<ShowThroughtImagePlayerVisionViewOnGrabDrop>(

@@ -14,6 +14,7 @@
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/world/interface/IHintTrigger.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
+#include "tests/game/enemy/FakeKillable.h"
 #include "tests/game/enemy/zones/ZonesTestKit.h"
 #include "tests/game/flow/FakeGameRestarter.h"
 #include "tests/game/player/FakePlayer.h"
@@ -192,21 +193,18 @@ TEST_F(LocationChangeTest, AForcedLocationIsTakenOnceAndAFollowerChangesAlong) {
     EXPECT_GT(later.size(), 1u) << "forgotten after one change";
 }
 
-// An enemy's hearing, sight switch, life and disabled flag, noting what it is asked.
+// An enemy's hearing, sight switch and disabled flag, noting what it is asked.
 class Enemy final : public Engine::Component,
                     public IA::Enemy::IAI,
                     public IA::Enemy::IEnemyListenNoiseAbility,
-                    public IA::Enemy::IKillable,
                     public IDeactivatable {
 public:
     std::vector<std::string> calls;
-    bool alive = true;
     bool disabled = false;
 
     void BeginAbility() override { calls.push_back("hear"); }
     void StopAbility() override { calls.push_back("deaf"); }
     void GoBlind() override { calls.push_back("blind"); }
-    bool IsAlive() const override { return alive; }
     bool Disabled() const override { return disabled; }
     void SetDisabled(bool value) override { disabled = value; }
 
@@ -225,17 +223,12 @@ public:
     void SetMaxDistanceToHear(float) override {}
     Engine::Event<Engine::Vector3, Location>& OnHearNoise() override { return noise_; }
     Engine::Event<Engine::Vector3, Location>& OnHearAlarm() override { return noise_; }
-    void SetIsAlive(bool value) override { alive = value; }
-    bool CanBeKilled() const override { return true; }
-    void SetCanBeKilled(bool) override {}
-    Engine::Event<>& OnBeKilled() override { return killed_; }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
 private:
     Engine::Event<IAI*, Engine::Vector3> seen_;
     Engine::Event<Engine::Vector3, Location> noise_;
-    Engine::Event<> killed_;
 };
 
 class ConfinementTest : public DetectorTest {
@@ -260,6 +253,7 @@ protected:
     Scene::Testing::FixedDetector playerZones;
     AIZoneLimits& limits = body.AddComponent<AIZoneLimits>();
     Enemy& enemy = body.AddComponent<Enemy>();
+    Testing::FakeKillable& life = body.AddComponent<Testing::FakeKillable>();
     IA::Enemy::EnemyPlayerOnMyZoneBehaviour& confinement =
         body.AddComponent<IA::Enemy::EnemyPlayerOnMyZoneBehaviour>();
 };
@@ -279,7 +273,7 @@ TEST_F(ConfinementTest, TheEnemyHearsOnlyWhileThePlayerIsInItsZonesAndGoesBlindO
 TEST_F(ConfinementTest, ADeadOrDisabledEnemyIgnoresEveryEntryAndTheGameEndUnbinds) {
     enemy.Take();
     for (const bool dead : {true, false}) {
-        enemy.alive = !dead;
+        life.alive = !dead;
         enemy.disabled = !dead;
         PlayerEnters(hall);
         detector.OnTriggerEnter(Body(bedroom));

@@ -82,6 +82,10 @@ public:
         lines->push_back("noise " + std::to_string(static_cast<int>(intensity)));
     }
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise;
+    }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
 };
 
 class Factory final : public Utils::IZundrelFactory {
@@ -121,7 +125,7 @@ protected:
         scheme.action = action;
         scheme.reward = reward;
         inputs.currentController = &scheme;
-        auto& message = Object("Messages").AddComponent<FakeMessageView>();
+        auto& message = Object("Messages").template AddComponent<FakeMessageView>();
         message.lines = &lines;
         canvas.views.push_back(&message);
         localization.table = {{"CANT_SHOOT", "Aqui no"}};
@@ -162,7 +166,7 @@ protected:
         return g;
     }
     Testing::FakeInputView& View(const char* name) {
-        auto& view = Object(name).AddComponent<Testing::FakeInputView>();
+        auto& view = Object(name).template AddComponent<Testing::FakeInputView>();
         view.calls = &lines;
         return view;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationTypes.h"
@@ -42,9 +43,12 @@ public:
         facade.audioProvider = &audio;
         facade.timeAdapter = &time;
         facade.ctProvider = &tokens;
+        walker.calls = &calls;
         facade.Init(&walker);
-        walker.Take();
+        Take();
     }
+    // The walker's calls since the last look.
+    Lines Take() { return std::exchange(calls, {}); }
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) {
             loop.Step(kDt);
@@ -68,27 +72,28 @@ public:
     IA::Testing::FakeEnemyWalker& walker = enemy.AddComponent<IA::Testing::FakeEnemyWalker>();
     EnemyAnimatorAbility& facade = enemy.AddComponent<EnemyAnimatorAbility>();
     std::shared_ptr<const Engine::AnimationClip> lookAround;
+    Lines calls;
 };
 
 TEST_F(AnimatorTest, WalkingAskedDuringTheSeePlayerReactionIsCarriedOutOnceAfterItAsARun) {
     int ends = 0;
     facade.SeeplayerReactionEnds().Add([&] { ++ends; });
     Engine::Task<> reaction = facade.SeePlayerReaction(tokens.GetToken());
-    EXPECT_EQ(walker.Take(), (Lines{"Stop", "Stop"}));
+    EXPECT_EQ(Take(), (Lines{"StopAbility", "StopAbility"}));
     facade.StartWalking(true);
     facade.StartWalking(false);
     Seconds(0.9f);
-    EXPECT_TRUE(walker.Take().empty()) << "held while the reaction plays";
+    EXPECT_TRUE(Take().empty()) << "held while the reaction plays";
     EXPECT_TRUE(facade.SeePlayerReactionPlaying());
     Seconds(0.2f);
     EXPECT_TRUE(reaction.IsCompleted());
-    EXPECT_EQ(walker.Take(), (Lines{"Begin run"})) << "only the first request, as a run";
+    EXPECT_EQ(Take(), (Lines{"BeginAbility(run)"})) << "only the first request, as a run";
     EXPECT_TRUE(facade.Running());
     EXPECT_EQ(ends, 1);
     facade.StopWalking();
-    walker.Take();
+    Take();
     facade.StartWalking(false);
-    EXPECT_EQ(walker.Take(), (Lines{"Begin walk"})) << "the gate is open again";
+    EXPECT_EQ(Take(), (Lines{"BeginAbility"})) << "the gate is open again";
 }
 
 TEST_F(AnimatorTest, AReactionCutAtItsWaitOpensTheGateAndEndsAsCancelled) {
@@ -103,27 +108,28 @@ TEST_F(AnimatorTest, AReactionCutAtItsWaitOpensTheGateAndEndsAsCancelled) {
     EXPECT_TRUE(reaction.IsCanceled());
     EXPECT_FALSE(facade.SeePlayerReactionPlaying());
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(walker.Take(), (Lines{"Stop", "Stop", "Begin walk"})) << "the held request is let through";
+    EXPECT_EQ(Take(), (Lines{"StopAbility", "StopAbility", "BeginAbility"}))
+        << "the held request is let through";
     facade.StopWalking();
-    walker.Take();
+    Take();
     facade.StartWalking(true);
-    EXPECT_EQ(walker.Take(), (Lines{"Begin run"}));
+    EXPECT_EQ(Take(), (Lines{"BeginAbility(run)"}));
 }
 
 TEST_F(AnimatorTest, ACrouchedEnemyHasNoReactionAndRequestsAgainstADeadPlayerOrADisabledEnemyAreIgnored) {
     facade.StartCrouching();
     Engine::Task<> reaction = facade.SeePlayerReaction(tokens.GetToken());
     EXPECT_TRUE(reaction.IsCompleted());
-    EXPECT_TRUE(walker.Take().empty());
+    EXPECT_TRUE(Take().empty());
     facade.StopCrouching();
     player.alive = false;
     facade.StartWalking(true);
-    EXPECT_TRUE(walker.Take().empty());
+    EXPECT_TRUE(Take().empty());
     player.alive = true;
     facade.SetDisabled(true);
     facade.StartWalking(true);
     facade.StartWalking();
-    EXPECT_TRUE(walker.Take().empty());
+    EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(AnimatorTest, CustomClipsPlayAtTheSpotAndAnAttackOrADisableCutsTheListShort) {
@@ -136,15 +142,20 @@ TEST_F(AnimatorTest, CustomClipsPlayAtTheSpotAndAnAttackOrADisableCutsTheListSho
         Lines walkerAfterMove;
     };
     const std::vector<Case> cases = {
-        {"no clips", 0, nullptr, true, 0.0f, {"Begin walk"}},
-        {"two clips", 2, nullptr, true, 4.0f, {"Stop", "Stop", "Begin walk"}},
-        {"an attack", 2, [](AnimatorTest& t) { t.facade.PlayCatchAnimation(); }, false, 2.0f, {"Stop"}},
-        {"a disable", 2, [](AnimatorTest& t) { t.facade.SetDisabled(true); }, false, 2.0f, {"Stop"}},
+        {"no clips", 0, nullptr, true, 0.0f, {"BeginAbility"}},
+        {"two clips", 2, nullptr, true, 4.0f, {"StopAbility", "StopAbility", "BeginAbility"}},
+        {"an attack",
+         2,
+         [](AnimatorTest& t) { t.facade.PlayCatchAnimation(); },
+         false,
+         2.0f,
+         {"StopAbility"}},
+        {"a disable", 2, [](AnimatorTest& t) { t.facade.SetDisabled(true); }, false, 2.0f, {"StopAbility"}},
     };
     for (const Case& c : cases) {
         facade.SetDisabled(false);
         facade.Init(&walker);
-        walker.Take();
+        Take();
         Engine::SceneObject& spot = world.CreateObject("Spot");
         spot.transform().SetPosition({2, 0, 0});
         std::vector<const Engine::AnimationClip*> clips(static_cast<size_t>(c.clips), lookAround.get());
@@ -163,11 +174,11 @@ TEST_F(AnimatorTest, CustomClipsPlayAtTheSpotAndAnAttackOrADisableCutsTheListSho
         Seconds(c.seconds + 0.2f);
         ASSERT_TRUE(played.IsCompleted()) << c.name;
         EXPECT_EQ(played.Result(), c.result) << c.name;
-        Lines calls = walker.Take();
-        ASSERT_GE(calls.size(), 2u) << c.name;
-        EXPECT_EQ(calls[0], "Stop") << c.name;
-        EXPECT_EQ(calls[1].rfind("MoveToTransformSmooth", 0), 0u) << c.name;
-        EXPECT_EQ(Lines(calls.begin() + 2, calls.end()), c.walkerAfterMove) << c.name;
+        Lines noted = Take();
+        ASSERT_GE(noted.size(), 2u) << c.name;
+        EXPECT_EQ(noted[0], "StopAbility") << c.name;
+        EXPECT_EQ(noted[1], "MoveToTransformSmooth") << c.name;
+        EXPECT_EQ(Lines(noted.begin() + 2, noted.end()), c.walkerAfterMove) << c.name;
         EXPECT_EQ(started.size(), c.during ? 1u : static_cast<size_t>(c.clips)) << c.name;
         facade.OnPlayCustomClip().Remove(handle);
     }
@@ -176,7 +187,7 @@ TEST_F(AnimatorTest, CustomClipsPlayAtTheSpotAndAnAttackOrADisableCutsTheListSho
 TEST_F(AnimatorTest, SleepIsRefusedWhileTheAnimatorStillShowsAWalkAndFollowsAStopAtOnce) {
     facade.dampTimeForAnimator = 0.3f;
     facade.dampDeltaTimeForAnimator = 1.0f;
-    walker.BeginAbility(false);
+    walker.speed = 1.0f;
     Seconds(0.5f);
     ASSERT_GT(animator.GetFloat("walkSpeed"), 0.0f);
     facade.Sleep();
@@ -213,12 +224,12 @@ TEST_F(AnimatorTest, ATranslatedAnimationSlidesDuringTheFirstClipOnly) {
     ASSERT_TRUE(played.IsCompleted());
     EXPECT_TRUE(played.Result());
     Lines moves;
-    for (const std::string& call : walker.Take()) {
+    for (const std::string& call : Take()) {
         if (call.rfind("MoveToTransformSmooth", 0) == 0) {
             moves.push_back(call);
         }
     }
-    EXPECT_EQ(moves, (Lines{"MoveToTransformSmooth 0", "MoveToTransformSmooth 2000"}))
+    EXPECT_EQ(moves, (Lines{"MoveToTransformSmooth", "MoveToTransformSmooth 2000"}))
         << "to the begin, then the slide";
     EXPECT_EQ(enemy.transform().position(), Engine::Vector3(3, 0, 0));
 }

@@ -1,0 +1,180 @@
+// The demo played by a seeded storm of touches, drags, keys and mouse moves for many days: nothing may
+// crash, hang or report an error the plain demo does not. ZUNDREL_SOAK_DAYS makes it longer
+// (scripts/soak.sh runs a thousand days); ZUNDREL_SOAK_SEED picks another storm.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "tests/support/SourceDir.h"
+
+namespace Zundrel::App {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// A demo game with its three days lasts about 6500 frames of 1/60 s; a game that takes three times that
+// has a day that never ended.
+constexpr int kFramesPerDay = 2200;
+constexpr int kLongestGame = 3 * 3 * kFramesPerDay;
+
+int EnvironmentNumber(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::atoi(value) : fallback;
+}
+
+// Random play on a 1920x1080 screen from the first frame the player has the controls: every finger that
+// goes down comes up, every key pressed is let go, frames only go forward.
+std::string ChaosScript(uint32_t seed, int frames) {
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    static const char* const kKeys[] = {"W", "A", "S", "D", "C", "Space", "E",     "F",
+                                        "Q", "G", "H", "T", "P", "F1",    "Escape"};
+    std::ostringstream script;
+    int frame = 700;
+    while (frame < frames - 200) {
+        const int x = between(0, 1919);
+        const int y = between(0, 1079);
+        switch (between(0, 4)) {
+            case 0:  // a tap
+                script << "frame " << frame << " touch 3 began " << x << " " << y << "\n";
+                frame += between(1, 8);
+                script << "frame " << frame << " touch 3 ended " << x << " " << y << "\n";
+                break;
+            case 1: {  // a drag, as on a joystick
+                script << "frame " << frame << " touch 4 began " << x << " " << y << "\n";
+                for (int step = between(1, 12); step > 0; --step) {
+                    frame += between(1, 6);
+                    script << "frame " << frame << " touch 4 moved " << between(0, 1919) << " "
+                           << between(0, 1079) << "\n";
+                }
+                frame += between(1, 10);
+                script << "frame " << frame << " touch 4 ended " << between(0, 1919) << " "
+                       << between(0, 1079) << "\n";
+                break;
+            }
+            case 2: {  // a key held for a moment
+                const char* key = kKeys[between(0, static_cast<int>(std::size(kKeys)) - 1)];
+                script << "frame " << frame << " key down " << key << "\n";
+                frame += between(1, 90);
+                script << "frame " << frame << " key up " << key << "\n";
+                break;
+            }
+            case 3:  // the mouse turns the view
+                for (int step = between(1, 10); step > 0; --step) {
+                    script << "frame " << frame << " mouse move " << between(0, 1919) << " "
+                           << between(0, 1079) << "\n";
+                    frame += between(1, 3);
+                }
+                break;
+            default:  // nothing for a while
+                frame += between(10, 240);
+                break;
+        }
+        frame += between(1, 30);
+    }
+    return script.str();
+}
+
+struct Played {
+    int exitCode = 0;
+    std::string err;
+    std::vector<Json> trace;
+};
+
+Played Play(const fs::path& folder, const std::string& name, int frames, const std::string& script) {
+    const fs::path trace = folder / (name + ".jsonl");
+    std::vector<std::string> arguments = {"--headless",
+                                          "--frames",
+                                          std::to_string(frames),
+                                          "--trace",
+                                          trace.string(),
+                                          "--data",
+                                          (Testing::SourceDir() / "data").string(),
+                                          "--user-data",
+                                          (folder / (name + "-user")).string()};
+    if (!script.empty()) {
+        const fs::path input = folder / (name + ".input");
+        std::ofstream(input) << script;
+        arguments.insert(arguments.end(), {"--input", input.string()});
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    Played played;
+    played.exitCode = Main(arguments, out, err);
+    played.err = err.str();
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        played.trace.push_back(Json::parse(line));
+    }
+    return played;
+}
+
+std::set<std::string> ErrorLines(const std::vector<Json>& trace) {
+    std::set<std::string> errors;
+    for (const Json& line : trace) {
+        if (line["kind"] == "log" && line["name"] == "error") {
+            errors.insert(line["values"]["message"].get<std::string>());
+        }
+    }
+    return errors;
+}
+
+// The frames at which the menu scene was loaded: the start of each game's way back.
+std::vector<int64_t> MenuLoads(const std::vector<Json>& trace) {
+    std::vector<int64_t> frames;
+    for (const Json& line : trace) {
+        if (line["kind"] == "scene" && line["name"] == "Menu") {
+            frames.push_back(line["frame"].get<int64_t>());
+        }
+    }
+    return frames;
+}
+
+TEST(ChaosSoakTest, RandomPlayForManyDaysNeverCrashesHangsOrLogsANewError) {
+    const int days = EnvironmentNumber("ZUNDREL_SOAK_DAYS", 12);
+    const auto seed = static_cast<uint32_t>(EnvironmentNumber("ZUNDREL_SOAK_SEED", 20261230));
+    const int frames = days * kFramesPerDay + 1000;
+    const fs::path folder =
+        fs::temp_directory_path() / ("zundrel-soak-" + std::to_string(std::random_device()()));
+    fs::create_directories(folder);
+
+    const Played plain = Play(folder, "plain", frames, "");
+    const Played chaos = Play(folder, "chaos", frames, ChaosScript(seed, frames));
+    fs::remove_all(folder);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(chaos.exitCode, 0) << chaos.err << " (seed " << seed << ")";
+
+    // Every game went back to the menu, none took long enough to hide a day that never ended.
+    const std::vector<int64_t> menus = MenuLoads(chaos.trace);
+    ASSERT_GE(menus.size(), 2u) << "not one game ended (seed " << seed << ")";
+    EXPECT_GE(static_cast<int>(menus.size()), frames / kLongestGame) << "seed " << seed;
+    int64_t previous = menus.front();
+    for (const int64_t menu : menus) {
+        EXPECT_LE(menu - previous, kLongestGame)
+            << "a game from frame " << previous << " (seed " << seed << ")";
+        previous = menu;
+    }
+    EXPECT_LE(frames - menus.back(), kLongestGame) << "the last game never ended (seed " << seed << ")";
+
+    // Errors the data is known to cause show in the plain run too; random play adds none.
+    const std::set<std::string> known = ErrorLines(plain.trace);
+    for (const std::string& error : ErrorLines(chaos.trace)) {
+        EXPECT_TRUE(known.count(error) != 0) << "new error: " << error << " (seed " << seed << ")";
+    }
+}
+
+}  // namespace
+}  // namespace Zundrel::App
