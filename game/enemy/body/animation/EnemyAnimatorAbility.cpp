@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/enemy/ai/interface/ITarget.h"
 
 namespace Zundrel::Game::IA::Enemy::Abilities {
 namespace {
@@ -357,6 +358,26 @@ Engine::Task<bool> EnemyAnimatorAbility::StopAtTransformAndPlayCustomAnimation(
         }
     }
     co_return true;
+}
+
+void EnemyAnimatorAbility::AnimationOnHitPlayer() {
+    if (!EnemyAlive()) {
+        return;
+    }
+    ITarget* target = killer_ != nullptr ? killer_->LastTargetKilled() : nullptr;
+    if (target == nullptr) {
+        Engine::Log::Info("va a matar a un target NULL");
+        return;
+    }
+    target->OnHit();
+}
+
+void EnemyAnimatorAbility::AnimationOnCatchPlayer() {
+    ITarget* target = killer_ != nullptr ? killer_->LastTargetKilled() : nullptr;
+    Engine::SceneObject* at = killPosition.Get();
+    if (target != nullptr && at != nullptr) {
+        target->OnCatch(at->transform());
+    }
 }
 
 void EnemyAnimatorAbility::HitPlayerSound() {

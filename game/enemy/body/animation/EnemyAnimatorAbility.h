@@ -70,6 +70,8 @@ public:
     // Called by the model's clips.
     template <class M>
     static void DeclareMethods(M& m) {
+        m.Add("AnimationOnHitPlayer", &EnemyAnimatorAbility::AnimationOnHitPlayer);
+        m.Add("AnimationOnCatchPlayer", &EnemyAnimatorAbility::AnimationOnCatchPlayer);
         m.Add("HitPlayerSound", &EnemyAnimatorAbility::HitPlayerSound);
         m.Add("PlaySound", &EnemyAnimatorAbility::PlaySound);
         m.Add("OnDie", &EnemyAnimatorAbility::OnDie);
@@ -123,6 +125,10 @@ public:
                                                              std::vector<const Engine::AnimationClip*> clips,
                                                              bool walk, float animationTime) final;
 
+    // The blow of the kill attack lands on the killer's last target.
+    void AnimationOnHitPlayer();
+    // The hands close on the killer's last target, at the kill position.
+    void AnimationOnCatchPlayer();
     void HitPlayerSound();
     void PlaySound(std::string_view soundName);
     void OnDie();

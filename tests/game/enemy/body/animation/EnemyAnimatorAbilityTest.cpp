@@ -20,6 +20,7 @@
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/enemy/FakeEnemyWalker.h"
+#include "tests/game/enemy/FakeTarget.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/support/SourceDir.h"
 
@@ -232,6 +233,34 @@ TEST_F(AnimatorTest, ATranslatedAnimationSlidesDuringTheFirstClipOnly) {
     EXPECT_EQ(moves, (Lines{"MoveToTransformSmooth", "MoveToTransformSmooth 2000"}))
         << "to the begin, then the slide";
     EXPECT_EQ(enemy.transform().position(), Engine::Vector3(3, 0, 0));
+}
+
+// A killer whose last target the test sets.
+class Killer final : public Engine::Component, public IEnemyPlayerKiller {
+public:
+    ITarget* target = nullptr;
+    Engine::Event<>& OnKillPlayerBegin() override { return begin_; }
+    Engine::Event<>& OnPlayerIsDead() override { return dead_; }
+    ITarget* LastTargetKilled() const override { return target; }
+    Engine::Task<> Kill(IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override { co_return; }
+
+private:
+    Engine::Event<> begin_;
+    Engine::Event<> dead_;
+};
+
+TEST_F(AnimatorTest, TheClipsBlowAndGripReachTheKillersLastTarget) {
+    auto& killer = enemy.AddComponent<Killer>();
+    auto& target = world.CreateObject("Player").AddComponent<Testing::FakeTarget>();
+    facade.killPosition = &world.CreateObject("KillPosition");
+    facade.Init(&walker);
+    facade.CallMethod("AnimationOnHitPlayer", {});
+    EXPECT_TRUE(log.Contains("va a matar a un target NULL"));
+    killer.target = &target;
+    facade.CallMethod("AnimationOnHitPlayer", {});
+    facade.CallMethod("AnimationOnCatchPlayer", {});
+    EXPECT_EQ(target.hits, 1);
+    EXPECT_EQ(target.catches, 1);
 }
 
 }  // namespace
