@@ -22,6 +22,7 @@
 #include "foundation/composition/GameTypes.h"
 #include "foundation/composition/standins/StandIns.h"
 #include "foundation/dev_tools/DevToolCommands.h"
+#include "foundation/persistence/CriptoSaveLoad.h"
 
 namespace Zundrel::App {
 
@@ -204,6 +205,9 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         }
         bool set;
     } userData(options.userData);
+    // Each run takes the save cipher's keys from its own data and user-data folders: one process may play
+    // several runs (the tests do).
+    Data::Persistence::CriptoSaveLoad::Shared() = Data::Persistence::CriptoSaveLoad();
     // One running game per data folder: a second one would race the first on the install key and the saves.
     const Result<std::filesystem::path> folder = DataDirectory::Get();
     if (!folder) {
