@@ -29,6 +29,7 @@
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
+#include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
+    Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

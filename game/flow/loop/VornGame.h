@@ -60,10 +60,12 @@ class IPlayer;
 class IPlayerChaseDetector;
 }  // namespace Zundrel::Game::Player
 namespace Zundrel::Game::Puzles {
-class IFirstPuzzleManager;
-class IFirstPuzzlesStateChecker;
 class IPasswordGenerator;
 }  // namespace Zundrel::Game::Puzles
+namespace Zundrel::Game::Puzzles {
+class IDayStartPuzzleManager;
+class IFirstPuzzlesStateChecker;
+}  // namespace Zundrel::Game::Puzzles
 namespace Zundrel::Game::Scene::Spawn {
 class IItemsFacade;
 }
@@ -247,8 +249,8 @@ private:
     Engine::CancellationTokenSource cancellationTokenSourceLevel_;  // the current day's
     std::vector<Engine::InterfaceRef<Puzles::IPasswordGenerator>> passwordGenerators_;
     Engine::InterfaceRef<Audio::IAudioZonesController> audioZonesController_;
-    Engine::InterfaceRef<Puzles::IFirstPuzzleManager> firstPuzzleManager_;
-    Engine::InterfaceRef<Puzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
+    Engine::InterfaceRef<Puzzles::IDayStartPuzzleManager> firstPuzzleManager_;
+    Engine::InterfaceRef<Puzzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
     Engine::InterfaceRef<Input::IPlayerInputController> playerInputController_;
     Engine::Ref<EnemiesStarter> enemiesStarter_;
     GameDay day_{*this};  // the running day, if any
