@@ -30,6 +30,7 @@
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
 #include "game/puzzles/PuzzleSetUpTypes.h"
+#include "game/puzzles/codes/CodeTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
+    Game::Interaction::RegisterPuzzleCodeTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

@@ -59,13 +59,13 @@ class IItemsInteractorPreview;
 class IPlayer;
 class IPlayerChaseDetector;
 }  // namespace Zundrel::Game::Player
-namespace Zundrel::Game::Puzles {
-class IPasswordGenerator;
-}  // namespace Zundrel::Game::Puzles
 namespace Zundrel::Game::Puzzles {
 class IDayStartPuzzleManager;
 class IFirstPuzzlesStateChecker;
 }  // namespace Zundrel::Game::Puzzles
+namespace Zundrel::Game::Interaction {
+class IPasswordGenerator;
+}
 namespace Zundrel::Game::Scene::Spawn {
 class IItemsFacade;
 }
@@ -247,7 +247,7 @@ private:
     Engine::Ref<Engine::SceneObject> originalPlayerSpawn_;          // the editor-set spawn
     Engine::Ref<Engine::SceneObject> currentPlayerSpawn_;           // this game's spawn
     Engine::CancellationTokenSource cancellationTokenSourceLevel_;  // the current day's
-    std::vector<Engine::InterfaceRef<Puzles::IPasswordGenerator>> passwordGenerators_;
+    std::vector<Engine::InterfaceRef<Interaction::IPasswordGenerator>> passwordGenerators_;
     Engine::InterfaceRef<Audio::IAudioZonesController> audioZonesController_;
     Engine::InterfaceRef<Puzzles::IDayStartPuzzleManager> firstPuzzleManager_;
     Engine::InterfaceRef<Puzzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;

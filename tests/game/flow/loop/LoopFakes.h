@@ -43,6 +43,7 @@
 #include "tests/game/audio/FakeMusicController.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/player/FakePlayer.h"
+#include "tests/game/player/FakePlayerCameraMovement.h"
 #include "tests/services/FakeAdsService.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptCancelPauseView.h"
@@ -404,10 +405,9 @@ private:
     Engine::Event<Audio::IAudioZone*, Engine::CancellationToken> audio_;
 };
 
-class FakeCamera final : public Player::IPlayerCamera, public Player::IPlayerCameraMovement {
+class FakeCamera final : public Player::IPlayerCamera, public Player::Testing::FakePlayerCameraMovement {
 public:
     explicit FakeCamera(Engine::Transform& transform) : transform_(transform) {}
-    Engine::Vector2 desired{0.0f, 0.0f};
     float farClip = 100.0f;
     int starts = 0;
     bool canLook = false;
@@ -435,30 +435,6 @@ public:
     void StartCamera() override { ++starts; }
     void SetRenderItems(bool) override {}
     void SetStunedTransform(bool) override {}
-
-    void SetDesiredRotation(Engine::Vector2 rotation) override { desired = rotation; }
-    Engine::Vector2 DesiredRotation() const override { return desired; }
-    void ForceRotation() override {}
-    void StartSmoothCamera() override {}
-    Environment::FollowRagdoll* FollowRagdoll() const override { return nullptr; }
-    Environment::LookAtTransform* LookAt() const override { return nullptr; }
-    Environment::FollowTransformSmooth* FollowSmooth() const override { return nullptr; }
-    void LookAtTarget(Engine::Transform&) override {}
-    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float,
-                                     Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> AttachToTransformAndCopy(Engine::Transform&, Engine::Vector3, float,
-                                            Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> SetTransformToFollow(Engine::Transform&, Engine::Vector3, float,
-                                        Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void UpdateMovement() override {}
-    void DoOrbit(Engine::Vector2) override {}
-    void SetCameraLimits(Player::ICameraParameters*) override {}
 
 private:
     Engine::Transform& transform_;
