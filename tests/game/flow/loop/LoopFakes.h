@@ -37,6 +37,7 @@
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
+#include "tests/game/enemy/StubEnemyBehaviour.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/game/audio/FakeAudioProvider.h"
@@ -507,7 +508,7 @@ class FakeEnemy final : public Engine::Component,
                         public IA::Enemy::IEnemyPlayerKiller,
                         public IA::Enemy::IEnemyPlayerCatcher,
                         public IA::Enemy::IKillable,
-                        public IA::Enemy::IEnemyBehaviour {
+                        public IA::Testing::StubEnemyBehaviour {
 public:
     Journal* journal = nullptr;
     bool alive = true;
@@ -535,6 +536,10 @@ public:
 
     Engine::Event<>& OnKillPlayerBegin() override { return killBegin_; }
     Engine::Event<>& OnPlayerIsDead() override { return killEnd_; }
+    IA::ITarget* LastTargetKilled() const override { return nullptr; }
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
     Engine::Event<Engine::Transform*>& OnCatchTarget() override { return catch_; }
     void DisableAbility() override {}
     void BeginAbility() override { journal->Note(gameObject().name + ".BeginAbility"); }
@@ -545,6 +550,14 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return killed_; }
+    Engine::Event<>& OnResurrect() override { return resurrect_; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return temporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return ragdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return ragdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
     IA::Enemy::Behaviour::State MyState() const override { return state; }
     bool IsAgressiveBehaviour() const override { return false; }
@@ -558,6 +571,9 @@ private:
     Engine::Event<> killEnd_;
     Engine::Event<Engine::Transform*> catch_;
     Engine::Event<> killed_;
+    Engine::Event<> resurrect_;
+    Engine::Event<float> temporarilyKilled_;
+    Engine::Event<> ragdoll_;
 };
 
 class FakeTutorial final : public Engine::Component, public Tutorial::ITutorial {
@@ -627,6 +643,9 @@ public:
     void StopChase() override { journal_.Note("Chase.Stop"); }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise_;
+    }
     void Init(Views::ISceneTransitionView*, Player::IPlayer*,
               Zundrel::Data::Progression::IGameProgressService*) override {}
     void OnStartGame(IA::IZoneDetector&) override { journal_.Note("Teleport.OnStartGame"); }
@@ -649,6 +668,7 @@ private:
     Engine::Event<> end_;
     std::vector<Player::IInteractableHUD*> huds_;
     Engine::Event<Player::IInteractableHUD*> hud_;
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise_;
 };
 
 using FakeInputManager = Input::Testing::FakeGameInputControllerManager;
