@@ -149,6 +149,11 @@ protected:
         enemy = &world.CreateObject("Enemy", nullptr, &scene).AddComponent<FakeEnemy>();
         enemy->journal = &journal;
         starter->enemiesAIsObjects = {&enemy->gameObject()};
+        if (withLevelDrivenPuzzles) {
+            world.CreateObject("LevelPuzzles", nullptr, &scene)
+                .AddComponent<FakeLevelDrivenPuzzles>()
+                .journal = &journal;
+        }
         if (withPuzzles) {
             auto& puzzles = world.CreateObject("Puzzles", nullptr, &scene).AddComponent<FakeFirstPuzzles>();
             puzzles.journal = &journal;
@@ -240,6 +245,7 @@ protected:
     FakeTutorial* tutorial = nullptr;
     bool withTutorial = false;
     bool withPuzzles = false;
+    bool withLevelDrivenPuzzles = false;
     Engine::Task<bool> sequence;
 };
 
@@ -496,6 +502,16 @@ TEST_F(VornGameTest, WithStartingRoomPuzzlesLaterDaysSpawnAtThePuzzlePointAndThe
               (Lines{"Input.SpawnPlayer(Spawn,up,visible)", "Puzzles.Check", "Puzzles.ShowRandom",
                      "Input.SpawnPlayer(PuzzlePoint,down,hidden)", "Puzzles.Check", "Puzzles.ShowRandom",
                      "Input.SpawnPlayer(PuzzlePoint,down,hidden)", "Input.SpawnPlayer(Spawn,up,visible)"}));
+}
+
+TEST_F(VornGameTest, AStartingRoomManagerTheLevelDrivesItselfIsLeftAloneBetweenDays) {
+    withLevelDrivenPuzzles = true;
+    Start();
+    RunToDay(1);
+    Kill();
+    RunToDay(2);
+    EXPECT_EQ(journal.Only({"Input.SpawnPlayer", "LevelPuzzles."}),
+              (Lines{"Input.SpawnPlayer(Spawn,up,visible)", "Input.SpawnPlayer(Spawn,up,visible)"}));
 }
 
 TEST_F(VornGameTest, AMissingGameOverScreenIsLoggedAndTheLoopGoesBackToTheMenu) {
