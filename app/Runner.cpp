@@ -24,6 +24,7 @@
 #include "foundation/composition/GameTypes.h"
 #include "foundation/composition/standins/StandIns.h"
 #include "foundation/dev_tools/DevToolCommands.h"
+#include "foundation/persistence/CriptoSaveLoad.h"
 
 namespace Zundrel::App {
 
@@ -132,6 +133,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
     SceneManager scenes(world, assets, buildList);
     scenes.Install(loop);
+    services.FollowSceneLoads(scenes);
     InjectionRoot injection(world);
     injection.Attach(scenes);
 
@@ -180,6 +182,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
 
     UnloadEverything(world);
+    services.StopFollowingSceneLoads();
     injection.Detach();
     scenes.Uninstall(loop);
     loop.Remove(*input);
@@ -223,6 +226,9 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         }
         bool set;
     } userData(options.userData);
+    // Each run takes the save cipher's keys from its own data and user-data folders: one process may play
+    // several runs (the tests do).
+    Data::Persistence::CriptoSaveLoad::Shared() = Data::Persistence::CriptoSaveLoad();
     // One running game per data folder: a second one would race the first on the install key and the saves.
     const Result<std::filesystem::path> folder = DataDirectory::Get();
     if (!folder) {
