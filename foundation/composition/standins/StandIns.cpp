@@ -7,6 +7,7 @@
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/EnemyStandIns.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/GameMessageViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
@@ -36,6 +37,11 @@ std::vector<StandInType> StandInTypes() {
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
+        {"EnemyWalkerStandIn", &RegisterStandIn<EnemyWalkerStandIn>},
+        {"EnemyAnimatorStandIn", &RegisterStandIn<EnemyAnimatorStandIn>},
+        {"PatrolStandIn", &RegisterStandIn<PatrolStandIn>},
+        {"FollowPlayerStandIn", &RegisterStandIn<FollowPlayerStandIn>},
+        {"EnemyKillerStandIn", &RegisterStandIn<EnemyKillerStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

@@ -13,6 +13,7 @@
 #include "game/enemy/ai/stats/EnemyProperties.h"
 #include "game/enemy/ai/targets/AITargetBehaviour.h"
 #include "game/enemy/ai/targets/PlayerTargetBehaviour.h"
+#include "game/enemy/body/interface/EnemyDisabler.h"
 
 namespace Zundrel::Game::IA {
 
@@ -35,6 +36,7 @@ void RegisterEnemyCoreTypes(Engine::TypeRegistry& registry) {
                                                                                    "EnemyListenNoiseAbility");
     registry.RegisterComponent<Enemy::Abilities::EnemyEyesReference>("EnemyEyesReference");
     registry.RegisterComponent<Enemy::PlayChaseMusicAbility>("PlayChaseMusicAbility");
+    registry.RegisterComponent<Enemy::Abilities::EnemyDisabler>("EnemyDisabler");
 }
 
 }  // namespace Zundrel::Game::IA
