@@ -19,6 +19,7 @@ namespace Zundrel::App {
 EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
                                const std::filesystem::path& dataFolder)
     : world_(world),
+      dataFolder_(dataFolder),
       loop_(loop),
       physics_(world),
       events_(world),
@@ -46,6 +47,14 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::IVibrationDevice>(nullptr);
     navigation_.Uninstall(world_, loop_);
     audio_.Uninstall();
+}
+
+void EngineServices::FollowSceneLoads(Engine::SceneManager& scenes) {
+    navigation_.FollowSceneLoads(scenes, world_, dataFolder_);
+}
+
+void EngineServices::StopFollowingSceneLoads() {
+    navigation_.StopFollowingSceneLoads();
 }
 
 void RegisterEngineTypes(Engine::TypeRegistry& registry) {

@@ -70,6 +70,17 @@ public:
     virtual Engine::Event<>& OnResurrect() = 0;
     // Keeps the token that ends the death waits; called at every start of the AI.
     virtual void Init(Engine::CancellationToken cancellationToken) = 0;
+
+    // Raised with the dead time in seconds when a temporary death begins.
+    virtual Engine::Event<float>& OnBeTemporarilyKilled() = 0;
+    virtual Engine::Event<>& OnActiveRagdoll() = 0;
+    virtual Engine::Event<>& OnRestoreRagdoll() = 0;
+    // Temporary death: the task ends when the dead time is over or cut short; the enemy stays dead.
+    virtual Engine::Task<> Die(bool activeRagdoll, float diedTime) = 0;
+    // Permanent death: only a new Init or BackFromDead brings the enemy back.
+    virtual void Die(bool activeRagdoll) = 0;
+    // Brings a dead enemy back to life; nothing for a living one.
+    virtual Engine::Task<> BackFromDead(bool ragdoll) = 0;
 };
 
 }  // namespace Zundrel::Game::IA::Enemy

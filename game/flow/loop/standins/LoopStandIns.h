@@ -67,7 +67,7 @@ public:
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("startKey", &StandInMainMenu::startKey);
-        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds);
+        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds, Engine::kNotNegative);
         f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
         f.Field("difficultyKeys", &StandInMainMenu::difficultyKeys);
     }
@@ -135,8 +135,8 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds);
-        f.Field("killSeconds", &StandInEnemy::killSeconds);
+        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds, Engine::kNotNegative);
+        f.Field("killSeconds", &StandInEnemy::killSeconds, Engine::kNotNegative);
         f.Field("killKey", &StandInEnemy::killKey);
     }
 
@@ -169,6 +169,12 @@ public:
     Engine::Event<>& OnBeKilled() override { return onBeKilled_; }
     Engine::Event<>& OnResurrect() override { return onResurrect_; }
     void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return onBeTemporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return onActiveRagdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return onRestoreRagdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
     // A behaviour that stays in Patrol whatever happens.
     IA::Enemy::Behaviour::State MyState() const override { return IA::Enemy::Behaviour::State::Patrol; }
@@ -216,6 +222,9 @@ private:
     Engine::Event<> onPlayerIsDead_;
     Engine::Event<> onBeKilled_;
     Engine::Event<> onResurrect_;
+    Engine::Event<float> onBeTemporarilyKilled_;
+    Engine::Event<> onActiveRagdoll_;
+    Engine::Event<> onRestoreRagdoll_;
     Engine::Event<Engine::Vector3> onTargetNewPositionFound_;
     Engine::Event<> onEndBehaviour_;
     Engine::Event<> onOpenEyes_;

@@ -14,11 +14,10 @@
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/audio/interface/IMusicController.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
-#include "game/enemy/ai/interface/IZonesDataProvider.h"
 #include "game/flow/loop/standins/StandInType.h"
 #include "game/world/interface/INoiseManager.h"
 
-// Silent stand-ins of the audio, the music, the zone graph, the noise and the cutscenes for headless runs,
+// Silent stand-ins of the audio, the music, the noise and the cutscenes for headless runs,
 // until their areas are built. What the game loop asks of them is logged.
 namespace Zundrel::Game::StandIns {
 
@@ -95,13 +94,10 @@ private:
     Engine::Event<> onPlayMusic_;
 };
 
-// A level without a zone graph: every noise but Silence goes into the trace and reaches the enemies' hearing
-// from no place (SilentLocation).
-class StandInZonesAndNoise final : public Engine::Component,
-                                   public IA::IZonesDataProvider,
-                                   public Environment::Noise::INoiseManager {
+// Every noise but Silence goes into the trace and reaches the enemies' hearing from no place
+// (SilentLocation).
+class StandInZonesAndNoise final : public Engine::Component, public Environment::Noise::INoiseManager {
 public:
-    void OnStartGame() override {}
     void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) override;
     void SetToSilence() override {}
     Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
@@ -120,7 +116,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("cutsceneSeconds", &StandInCutsceneManager::cutsceneSeconds);
+        f.Field("cutsceneSeconds", &StandInCutsceneManager::cutsceneSeconds, Engine::kNotNegative);
     }
 
     const std::vector<Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes_; }

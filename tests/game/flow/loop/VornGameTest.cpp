@@ -149,6 +149,11 @@ protected:
         enemy = &world.CreateObject("Enemy", nullptr, &scene).AddComponent<FakeEnemy>();
         enemy->journal = &journal;
         starter->enemiesAIsObjects = {&enemy->gameObject()};
+        if (withLevelDrivenPuzzles) {
+            world.CreateObject("LevelPuzzles", nullptr, &scene)
+                .AddComponent<FakeLevelDrivenPuzzles>()
+                .journal = &journal;
+        }
         if (withPuzzles) {
             auto& puzzles = world.CreateObject("Puzzles", nullptr, &scene).AddComponent<FakeFirstPuzzles>();
             puzzles.journal = &journal;
@@ -240,6 +245,7 @@ protected:
     FakeTutorial* tutorial = nullptr;
     bool withTutorial = false;
     bool withPuzzles = false;
+    bool withLevelDrivenPuzzles = false;
     Engine::Task<bool> sequence;
 };
 
@@ -498,6 +504,16 @@ TEST_F(VornGameTest, WithStartingRoomPuzzlesLaterDaysSpawnAtThePuzzlePointAndThe
                      "Input.SpawnPlayer(PuzzlePoint,down,hidden)", "Input.SpawnPlayer(Spawn,up,visible)"}));
 }
 
+TEST_F(VornGameTest, AStartingRoomManagerTheLevelDrivesItselfIsLeftAloneBetweenDays) {
+    withLevelDrivenPuzzles = true;
+    Start();
+    RunToDay(1);
+    Kill();
+    RunToDay(2);
+    EXPECT_EQ(journal.Only({"Input.SpawnPlayer", "LevelPuzzles."}),
+              (Lines{"Input.SpawnPlayer(Spawn,up,visible)", "Input.SpawnPlayer(Spawn,up,visible)"}));
+}
+
 TEST_F(VornGameTest, AMissingGameOverScreenIsLoggedAndTheLoopGoesBackToTheMenu) {
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     canvas.views = {completeView, popup};
@@ -590,9 +606,7 @@ TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAn
     Engine::SceneObject& services = world.CreateObject("StandInServices", nullptr, &world.persistentScene());
     game->audioProvider = &services.AddComponent<StandIns::StandInAudioProvider>();
     game->musicController = &services.AddComponent<StandIns::StandInMusicController>();
-    auto& zones = services.AddComponent<StandIns::StandInZonesAndNoise>();
-    game->zonesDataProvider = &zones;
-    game->noiseManager = &zones;
+    game->noiseManager = &services.AddComponent<StandIns::StandInZonesAndNoise>();
     auto& standInCutscenes = services.AddComponent<StandIns::StandInCutsceneManager>();
     game->cutsceneManager = &standInCutscenes;
     cutScenesProvider->cutsceneManager = &standInCutscenes;
