@@ -79,6 +79,14 @@ Engine::Task<> FollowPlayerStandIn::EndAfterChase(uint32_t run, Engine::Cancella
     }
 }
 
+Engine::Task<> EnemyKillerStandIn::Die(bool, float) {
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> EnemyKillerStandIn::BackFromDead(bool) {
+    return Engine::CompletedTask();
+}
+
 void EnemyKillerStandIn::Init(Engine::CancellationToken) {
     armed_ = true;
     startedAt_ = world().clock.time;

@@ -121,7 +121,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("chaseSeconds", &FollowPlayerStandIn::chaseSeconds);
+        f.Field("chaseSeconds", &FollowPlayerStandIn::chaseSeconds, Engine::kNotNegative);
     }
 
     FollowPlayerStandIn() {
@@ -151,8 +151,8 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("killAfterSeconds", &EnemyKillerStandIn::killAfterSeconds);
-        f.Field("killSeconds", &EnemyKillerStandIn::killSeconds);
+        f.Field("killAfterSeconds", &EnemyKillerStandIn::killAfterSeconds, Engine::kNotNegative);
+        f.Field("killSeconds", &EnemyKillerStandIn::killSeconds, Engine::kNotNegative);
         f.Field("killKey", &EnemyKillerStandIn::killKey);
     }
 
@@ -177,6 +177,13 @@ public:
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return onBeKilled_; }
     Engine::Event<>& OnResurrect() override { return onResurrect_; }
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return onBeTemporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return onActiveRagdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return onRestoreRagdoll_; }
+    // The stand-in guard cannot be killed.
+    Engine::Task<> Die(bool activeRagdoll, float diedTime) override;
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool ragdoll) override;
 
 private:
     Engine::Event<Engine::Transform*> onCatchTarget_;
@@ -184,6 +191,9 @@ private:
     Engine::Event<> onPlayerIsDead_;
     Engine::Event<> onBeKilled_;
     Engine::Event<> onResurrect_;
+    Engine::Event<float> onBeTemporarilyKilled_;
+    Engine::Event<> onActiveRagdoll_;
+    Engine::Event<> onRestoreRagdoll_;
     bool armed_ = false;
     bool catching_ = false;
     double startedAt_ = 0.0;
