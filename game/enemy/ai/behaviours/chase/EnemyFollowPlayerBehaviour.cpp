@@ -16,8 +16,9 @@ EnemyFollowPlayerBehaviour::EnemyFollowPlayerBehaviour() {
 }
 
 void EnemyFollowPlayerBehaviour::Awake() {
-    seeTarget_ = GetComponent<IEnemySeeTarget>();
-    agent_ = GetComponent<Engine::NavMeshAgent>();
+    // On the enemy's object, or on the enemy above the behaviour's own object.
+    seeTarget_ = GetComponentInParent<IEnemySeeTarget>();
+    agent_ = GetComponentInParent<Engine::NavMeshAgent>();
 }
 
 void EnemyFollowPlayerBehaviour::Update() {
