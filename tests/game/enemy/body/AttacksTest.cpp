@@ -419,6 +419,26 @@ TEST_F(StunTest, ThePlayerIsStunnedOnlyWithinReachAfterTheWindUpAndASecondStunWa
     }
 }
 
+TEST_F(StunTest, AMissedStunStillTakesTheEnemyOutForItsDisable) {
+    auto& disabler = guard->AddComponent<Abilities::EnemyTemporarilyDisabler>();
+    disabler.enemyAnimatorAbility = guard;
+    disabler.killableEnemy = life;
+    disabler.disableTime = 1.0f;
+    disabler.player = player;
+    disabler.timeAdapter = &time;
+    stuner->enemyTemporarilyDisabler = &disabler;
+    world.RunStarts();
+    PlacePlayer(3.5f);
+    RunStun();
+    Seconds(0.5);
+    EXPECT_EQ(player->Count("Stun"), 0);
+    EXPECT_TRUE(facade->disabled) << "out of play although the player got away";
+    EXPECT_TRUE(stuner->StuningPlayer());
+    Seconds(1.5);  // the 1 s disable, its 200 ms and its 300 ms
+    EXPECT_FALSE(stuner->StuningPlayer());
+    EXPECT_EQ(lines.back(), "stun ended");
+}
+
 TEST_F(StunTest, AStunCutAtItsWindUpLetsTheEnemyStunAgain) {
     Engine::CancellationTokenSource cut;
     RunStun(cut.Token());
