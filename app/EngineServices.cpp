@@ -21,10 +21,13 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
     : world_(world),
       loop_(loop),
       physics_(world),
+      ads_(world.clock),
       events_(world),
       localization_(dataFolder / "localization") {
     physics_.Install(loop);
     audio_.Install(world, loop);
+    audioManager_.Install(world, loop);
+    ads_.Install(world, loop);
     navigation_.Install(world, loop);
     tweens_.Install(world, loop);
     events_.Install(loop);
@@ -45,6 +48,8 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::Localization>(nullptr);
     world_.Set<Engine::IVibrationDevice>(nullptr);
     navigation_.Uninstall(world_, loop_);
+    ads_.Uninstall();
+    audioManager_.Uninstall();
     audio_.Uninstall();
 }
 

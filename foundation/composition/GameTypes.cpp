@@ -16,6 +16,7 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/audio/provider/AudioTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -30,8 +31,11 @@
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/noise/NoiseTypes.h"
+#include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
+#include "ui/hud/HudMessageTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -70,6 +74,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Spawn::Pooling::RegisterGameFlowPoolsTypes(registry);
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
+    Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Services::RegisterAdsTypes(registry);
+    Game::Audio::RegisterAudioProviderTypes(registry);
+    Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);

@@ -352,7 +352,8 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         const Json& v = line["values"];
         if (line["kind"] == "door") {
             road.push_back(line["name"].get<std::string>() + " " + v["door"].get<std::string>());
-        } else if (line["kind"] == "noise" && v["intensity"].get<int>() >= 2 && !road.empty()) {
+        } else if (line["kind"] == "noise" && line["name"] == "AddNoise" && v["intensity"].get<int>() >= 2 &&
+                   !road.empty()) {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -402,10 +403,10 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
             road.push_back("HUD '" + v["message"].get<std::string>() + "' with " + selected + " selected");
         } else if (kind == "items" && name == "Grabbed") {
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound") {
+        } else if (kind == "sound" && name == "Play3D" && v["sound"] == "CupboardOpen") {
             road.push_back("sound " + v["sound"].get<std::string>() + " at " +
                            v["object"].get<std::string>());
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise") {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();

@@ -16,6 +16,12 @@ class PendingServicesStandIn final : public Engine::Component,
                                      public Vorn::Game::Hints::Routes::IRouteHintsManager,
                                      public Services::ICrossPromoService,
                                      public Services::IInAppReviewManager,
-                                     public Views::IGameSelectionView {};
+                                     public Views::IGameSelectionView {
+public:
+    // A level without location volumes: every position lies in no location.
+    Game::Scene::Location GetLocationFromPosition(Engine::Vector3) override {
+        return Game::Scene::Location::SilentLocation;
+    }
+};
 
 }  // namespace Zundrel::Composition

@@ -4,10 +4,8 @@
 #include <system_error>
 
 #include "engine/core/Fields.h"
-#include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
-#include "foundation/composition/standins/GameMessageViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
@@ -25,9 +23,7 @@ using Game::StandIns::StandInType;
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
-        {"AdsStandIn", &RegisterStandIn<AdsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
-        {"GameMessageViewStandIn", &RegisterStandIn<GameMessageViewStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},

@@ -635,9 +635,15 @@ public:
     void Initialize(const std::vector<Engine::SceneObject*>& enemies, Engine::CancellationToken) override {
         journal_.Note("Chase.Initialize(" + std::to_string(enemies.size()) + ")");
     }
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity, float) override {}
     void StopChase() override { journal_.Note("Chase.Stop"); }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise_;
+    }
     void Init(Views::ISceneTransitionView*, Player::IPlayer*,
               Zundrel::Data::Progression::IGameProgressService*) override {}
     void OnStartGame(IA::IZoneDetector&) override { journal_.Note("Teleport.OnStartGame"); }
@@ -660,6 +666,7 @@ private:
     Engine::Event<> end_;
     std::vector<Player::IInteractableHUD*> huds_;
     Engine::Event<Player::IInteractableHUD*> hud_;
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise_;
 };
 
 using FakeInputManager = Input::Testing::FakeGameInputControllerManager;

@@ -78,10 +78,19 @@ public:
 class NotingNoise final : public Environment::Noise::INoiseManager {
 public:
     Lines* lines = nullptr;
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity, float) override {
+        AddNoise(position, intensity);
+    }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity intensity) override {
         lines->push_back("noise " + std::to_string(static_cast<int>(intensity)));
     }
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise;
+    }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
 };
 
 class Factory final : public Utils::IZundrelFactory {
