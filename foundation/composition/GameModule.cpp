@@ -35,6 +35,7 @@
 #include "game/player/interface/IItemsInteractorPreview.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerChaseDetector.h"
+#include "game/puzzles/codes/PasswordsProvider.h"
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
@@ -52,8 +53,6 @@ using Zundrel::Composition::BindTemplate;
 
 }  // namespace
 
-// Not bound until its class exists: IPasswordsProvider (PasswordsProvider); asking for it reports the
-// missing binding by name.
 void GameModule::InstallBindings(Engine::Container& c) {
     const std::string self = "GameModule on '" + gameObject().name + "'";
 
@@ -114,6 +113,11 @@ void GameModule::InstallBindings(Engine::Container& c) {
     c.Bind<Vorn::Code::Interfaces::IVornExtraSettings>().To<Vorn::Code::VornExtraExtraSettings>().AsSingle();
     c.Bind<Zundrel::Game::IPauseController>().To<Zundrel::Game::PauseViewController>().AsSingle();
     c.Bind<Zundrel::Utils::IZundrelFactory>().To<Zundrel::Utils::FactoryDI>().AsSingle();
+    // Eager, so the store exists before any generator or clue asks for it.
+    c.Bind<Zundrel::Game::Interaction::IPasswordsProvider>()
+        .To<Zundrel::Game::Interaction::PasswordsProvider>()
+        .AsSingle()
+        .NonLazy();
     c.Bind<Zundrel::Utils::ICancellationTokenProvider>()
         .To<Zundrel::Utils::MainCancellationTokenProvider>()
         .AsSingle();

@@ -17,6 +17,8 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/provider/AudioTypes.h"
+#include "game/enemy/ai/core/EnemyCoreTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -30,6 +32,7 @@
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
+#include "game/puzzles/codes/CodeTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
@@ -85,6 +88,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
+    Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::Interaction::RegisterPuzzleCodeTypes(registry);
+    Game::IA::RegisterEnemyCoreTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

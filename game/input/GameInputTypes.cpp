@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "game/input/actions/InputActions.h"
+#include "game/input/cheat/CheatTypes.h"
 #include "game/input/joysticks/GameLookInputMobile.h"
 #include "game/input/joysticks/KeyboardMouseInputs.h"
 #include "game/input/joysticks/TouchJoysticks.h"
@@ -49,6 +50,7 @@ void RegisterGameInputTypes(Engine::TypeRegistry& registry) {
     RegisterInjectableComponent<V::ButtonNotInteractableWhileSecondsOnShow>(
         registry, "ButtonNotInteractableWhileSecondsOnShow");
     V::RegisterInputModeViewTypes(registry);
+    V::RegisterCheatTypes(registry);
 
     RegisterInjectableComponent<V::GameMovementInputMobile>(registry, "GameMovementInputMobile");
     RegisterInjectableComponent<V::GameLookInputMobileJoystick>(registry, "GameLookInputMobileJoystick");

@@ -4,6 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/interaction/CodeAndMessageTypes.h"
+#include "game/interaction/CompositeInteractableTypes.h"
 #include "game/interaction/DoorTypes.h"
 #include "game/interaction/PlayerReactionAndWeaponTypes.h"
 #include "game/interaction/collectables/CollectableTypes.h"
@@ -63,6 +65,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterTriggerReactionTypes(registry);
     RegisterNavigationReactionTypes(registry);
     RegisterDoorTypes(registry);
+    RegisterCodeAndMessageTypes(registry);
     RegisterPlayerReactionAndWeaponTypes(registry);
     RegisterCheckableReactionTypes(registry);
     RegisterGrabDropReactionTypes(registry);
@@ -71,6 +74,7 @@ void RegisterGameInteractionTypes(Engine::TypeRegistry& registry) {
     RegisterAppearItemTypes(registry);
     RegisterItemReactionTypes(registry);
     RegisterFlowReactionTypes(registry);
+    RegisterCompositeInteractableTypes(registry);
 }
 
 }  // namespace Zundrel::Game::Interaction

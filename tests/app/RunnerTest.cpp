@@ -505,6 +505,53 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
                                               "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
+// The rest of the second day, by the basket, before the guard comes at about frame 4010.
+constexpr int kSecondDayEnd = 4000;
+
+TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kSecondDayEnd, DemoScript().string());
+    std::vector<std::string> road;
+    std::string selected;
+    std::optional<double> countDownAt;
+    std::optional<double> explosionAt;
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() < kSecondDayFrames) {
+            continue;
+        }
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "items" && name == "Selected") {
+            selected = v["item"].get<std::string>();
+        } else if (MessageOf(line) == "Clicked button E") {
+            road.push_back("E on " + selected);
+        } else if (kind == "checkable") {
+            road.push_back(name + " " + v["event"].get<std::string>());
+        } else if (kind == "explodables") {
+            road.push_back(name + " of " + v["item"].get<std::string>());
+            (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
+        } else if (kind == "noise" && name == "AddNoise") {
+            std::ostringstream noise;
+            noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
+                  << v["position"][2].get<float>();
+            road.push_back(noise.str());
+        } else if (kind == "sound" && v["object"] == "Bomb") {
+            road.push_back("sound " + v["sound"].get<std::string>());
+        } else if (MessageOf(line).rfind("GameLoop: ", 0) == 0) {
+            road.push_back(MessageOf(line).substr(10));
+        }
+    }
+    // Only the light whose wiring is done (the drawer was opened) answers: the hall's waits for the
+    // cupboard. The player has walked out of the bomb's range before it goes off, and lives.
+    EXPECT_EQ(road, (std::vector<std::string>{"E on FUSE_BOX", "Achieve KitchenLightOn", "E on BOMB",
+                                              "CountDown of Bomb", "sound BombCountDown", "noise 4 at -2,-3",
+                                              "sound BombCountDownEnd", "Fail BombArmed", "Explosion of Bomb",
+                                              "sound BombExplosion"}));
+    ASSERT_TRUE(countDownAt && explosionAt);
+    EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
     TempFolder temp;
     const std::string user = (temp.path() / "user").string();

@@ -70,11 +70,7 @@ AudioManagerProvider::Result AudioManagerProvider::Wrap(const Engine::PlaySoundR
         return nullptr;
     }
     const std::string_view group = Manager()->GroupOf(played.sound);
-    if (at != nullptr) {
-        Engine::Trace::Record("sound", kind, {{"sound", group}, {"object", at->Owner().name}});
-    } else {
-        Engine::Trace::Record("sound", kind, {{"sound", group}});
-    }
+    Engine::Trace::Record("sound", kind, {{"sound", group}, {"object", at != nullptr ? at->Owner().name : ""}});
     return std::make_unique<AudioManagerItemResult>(played, *Manager());
 }
 

@@ -189,8 +189,8 @@ Engine::Task<bool> VornGame::PlayGameSequence(Engine::CancellationToken token) {
     CheckServices();
     audioZonesController_ = Engine::InterfaceRef(world().FindObjectOfType<Audio::IAudioZonesController>());
     passwordGenerators_.clear();
-    for (Puzles::IPasswordGenerator* generator :
-         gameObject().GetComponentsInChildren<Puzles::IPasswordGenerator>()) {
+    for (Interaction::IPasswordGenerator* generator :
+         gameObject().GetComponentsInChildren<Interaction::IPasswordGenerator>()) {
         passwordGenerators_.emplace_back(generator);
     }
     gameLoops_ = 0;
@@ -266,7 +266,7 @@ Engine::Task<> VornGame::PlayCurrentLevel(Engine::CancellationToken token) {
 Engine::Task<> VornGame::StartGame(Engine::CancellationToken token) {
     settings->SetIsPlaying(false);
     for (const auto& generator : passwordGenerators_) {
-        if (Puzles::IPasswordGenerator* live = generator.Get()) {
+        if (Interaction::IPasswordGenerator* live = generator.Get()) {
             live->GeneratePassword();
         }
     }

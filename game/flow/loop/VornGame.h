@@ -62,8 +62,10 @@ class IPlayerChaseDetector;
 namespace Zundrel::Game::Puzles {
 class IFirstPuzzleManager;
 class IFirstPuzzlesStateChecker;
-class IPasswordGenerator;
 }  // namespace Zundrel::Game::Puzles
+namespace Zundrel::Game::Interaction {
+class IPasswordGenerator;
+}
 namespace Zundrel::Game::Scene::Spawn {
 class IItemsFacade;
 }
@@ -245,7 +247,7 @@ private:
     Engine::Ref<Engine::SceneObject> originalPlayerSpawn_;          // the editor-set spawn
     Engine::Ref<Engine::SceneObject> currentPlayerSpawn_;           // this game's spawn
     Engine::CancellationTokenSource cancellationTokenSourceLevel_;  // the current day's
-    std::vector<Engine::InterfaceRef<Puzles::IPasswordGenerator>> passwordGenerators_;
+    std::vector<Engine::InterfaceRef<Interaction::IPasswordGenerator>> passwordGenerators_;
     Engine::InterfaceRef<Audio::IAudioZonesController> audioZonesController_;
     Engine::InterfaceRef<Puzles::IFirstPuzzleManager> firstPuzzleManager_;
     Engine::InterfaceRef<Puzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;

@@ -4,7 +4,7 @@
 
 #include "engine/events/Event.h"
 
-namespace Zundrel::Game::Puzles {
+namespace Zundrel::Game::Interaction {
 
 // Generates one level code and registers it with the level-code store.
 class IPasswordGenerator {
@@ -16,4 +16,4 @@ public:
     virtual void GeneratePassword() = 0;
 };
 
-}  // namespace Zundrel::Game::Puzles
+}  // namespace Zundrel::Game::Interaction

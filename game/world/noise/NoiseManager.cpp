@@ -40,7 +40,7 @@ void NoiseManager::AddNoise(Engine::Vector3 position, NoiseIntensity intensity, 
     eraseNoise_ = true;
     Engine::Trace::Record(
         "noise", "AddNoise",
-        {{"intensity", static_cast<int>(intensity)}, {"position", {position.x, position.y, position.z}}});
+        {{"intensity", static_cast<int>(intensity)}, {"position", Engine::Trace::Position(position)}});
 
     if (amount == 0.0f || noiseCurrentLevel_ < noiseThreshold || onNoise_.Count() == 0) {
         return;
@@ -51,7 +51,7 @@ void NoiseManager::AddNoise(Engine::Vector3 position, NoiseIntensity intensity, 
     Engine::Trace::Record("noise", "Announced",
                           {{"intensity", static_cast<int>(intensity)},
                            {"location", static_cast<int>(location)},
-                           {"position", {position.x, position.y, position.z}}});
+                           {"position", Engine::Trace::Position(position)}});
     onNoise_.Invoke(position, location, intensity);
 }
 

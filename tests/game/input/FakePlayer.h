@@ -129,10 +129,22 @@ public:
     Engine::Task<> GrabItem(Game::Interaction::IGrabbable*, Engine::CancellationToken) override {
         return Engine::CompletedTask();
     }
-    void FastGrabItem(Game::Interaction::IGrabbable*, Engine::CancellationToken) override {}
-    Engine::Task<> DropItem(Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    Engine::Task<> DropItem() override { return Engine::CompletedTask(); }
+    void FastGrabItem(Game::Interaction::IGrabbable* item, Engine::CancellationToken) override {
+        fastGrabbed.push_back(item);
+    }
+    Engine::Task<> DropItem(Engine::CancellationToken) override {
+        ++dropItemsWithToken;
+        return Engine::CompletedTask();
+    }
+    Engine::Task<> DropItem() override {
+        ++dropItems;
+        return Engine::CompletedTask();
+    }
     void OnConsumeItem() override {}
+
+    int dropItems = 0;           // calls of DropItem without a token
+    int dropItemsWithToken = 0;  // calls of DropItem with one
+    std::vector<Game::Interaction::IGrabbable*> fastGrabbed;
 
 private:
     Engine::Event<Game::Interaction::IGrabbable*> onGrabbed_;

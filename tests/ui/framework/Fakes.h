@@ -33,6 +33,7 @@ using FakePauseController = Game::Testing::FakePauseController;
 class FakeSettings final : public Data::ISettings {
 public:
     float transparency = 0.3f;
+    bool darker = false;
     bool vibration = true;
 
     float SensivityValue() const override { return 20.0f; }
@@ -59,7 +60,7 @@ public:
     void SetStartTraps(int) override {}
     int CurrentGameLifes() const override { return 0; }
     void SetCurrentGameLifes(int) override {}
-    bool Darker() const override { return false; }
+    bool Darker() const override { return darker; }
     void SetDarker(bool) override {}
     const std::string& PlayerName() const override { return name_; }
     void SetPlayerName(std::string value) override { name_ = std::move(value); }

@@ -37,7 +37,7 @@ public:
     void Inject(Engine::OptionalDependency<ICanvasRoot> canvasRoot,
                 Engine::OptionalDependency<Game::Localization::ILocalizationService> locService,
                 Engine::OptionalDependency<Vorn::Game::Hints::IHintsManager> hintsManager,
-                Engine::OptionalDependency<Game::Puzles::IPasswordsProvider> passwordsProvider) {
+                Engine::OptionalDependency<Game::Interaction::IPasswordsProvider> passwordsProvider) {
         canvasRoot_ = canvasRoot;
         localizationService_ = locService;
         hintsManager_ = hintsManager;
@@ -57,7 +57,7 @@ private:
     ICanvasRoot* canvasRoot_ = nullptr;
     Game::Localization::ILocalizationService* localizationService_ = nullptr;
     Vorn::Game::Hints::IHintsManager* hintsManager_ = nullptr;
-    Game::Puzles::IPasswordsProvider* passwordsProvider_ = nullptr;
+    Game::Interaction::IPasswordsProvider* passwordsProvider_ = nullptr;
     bool recipeSaved_ = false;      // handed to the diary already
     bool reportedMissing_ = false;  // a missing code or character was logged
 };

@@ -52,7 +52,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("cutsceneSeconds", &StandInCutsceneManager::cutsceneSeconds);
+        f.Field("cutsceneSeconds", &StandInCutsceneManager::cutsceneSeconds, Engine::kNotNegative);
     }
 
     const std::vector<Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes_; }

@@ -21,7 +21,7 @@
 namespace Zundrel::Game::Interaction {
 
 // Interacts with the interactable on its object at every achieve of the event.
-class InteractOnAchieveCheckableEvent : public Engine::Component {
+class InteractOnAchieveCheckableEvent : public CheckableEventReaction {
 public:
     std::string eventToCheckName;
 
@@ -31,23 +31,20 @@ public:
     }
     template <class F>
     static void DeclareInjections(F& f) {
-        f.Inject(&InteractOnAchieveCheckableEvent::checkableEventsProvider);
+        CheckableEventReaction::DeclareInjections(f);
         f.Inject(&InteractOnAchieveCheckableEvent::ctProvider);
     }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
 
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
-    Utils::ICancellationTokenProvider* ctProvider = nullptr;                       // injected
+    Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
 
 private:
     Engine::InterfaceRef<IInteractable> interactable_;
-    CheckableSubscriptions subscriptions_;
 };
 
 // Interacts with the interactable on its object at every fail of the event.
-class InteractOnFailCheckableEvent : public Engine::Component {
+class InteractOnFailCheckableEvent : public CheckableEventReaction {
 public:
     std::string eventToCheckName;
 
@@ -57,24 +54,21 @@ public:
     }
     template <class F>
     static void DeclareInjections(F& f) {
-        f.Inject(&InteractOnFailCheckableEvent::checkableEventsProvider);
+        CheckableEventReaction::DeclareInjections(f);
         f.Inject(&InteractOnFailCheckableEvent::ctProvider);
     }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
 
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
-    Utils::ICancellationTokenProvider* ctProvider = nullptr;                       // injected
+    Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
 
 private:
     Engine::InterfaceRef<IInteractable> interactable_;
-    CheckableSubscriptions subscriptions_;
 };
 
 // Breaks an object into physical pieces when the event is achieved: switches two objects, lets the
 // pieces that have bodies fall freely, and can disable and hide the broken object.
-class BreakOnAchieveCheckableEvent : public Engine::Component {
+class BreakOnAchieveCheckableEvent : public CheckableEventReaction {
 public:
     Engine::Ref<Engine::SceneObject> objectToEnable;
     Engine::Ref<Engine::SceneObject> objectToDisable;
@@ -95,24 +89,15 @@ public:
         f.Field("disableOnBreak", &BreakOnAchieveCheckableEvent::disableOnBreak);
         f.Field("eventToCheckName", &BreakOnAchieveCheckableEvent::eventToCheckName);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.Inject(&BreakOnAchieveCheckableEvent::checkableEventsProvider);
-    }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
-
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
 private:
     void Break();
-
-    CheckableSubscriptions subscriptions_;
 };
 
 // Gives a mesh filter a new mesh when the event is achieved.
-class ReplaceMeshInObjectOnAchieveCheckableEvent : public Engine::Component {
+class ReplaceMeshInObjectOnAchieveCheckableEvent : public CheckableEventReaction {
 public:
     Engine::Ref<Engine::SceneObject> target;
     Engine::Ref<Engine::MeshFilter> filter;
@@ -126,22 +111,14 @@ public:
         f.Field("newMesh", &ReplaceMeshInObjectOnAchieveCheckableEvent::newMesh);
         f.Field("eventToCheckName", &ReplaceMeshInObjectOnAchieveCheckableEvent::eventToCheckName);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.Inject(&ReplaceMeshInObjectOnAchieveCheckableEvent::checkableEventsProvider);
-    }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
-
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
 private:
-    CheckableSubscriptions subscriptions_;
 };
 
 // Swaps the look of a replaceable object when the event is achieved.
-class ReplaceMeshOnAchieveCheckableEvent : public Engine::Component {
+class ReplaceMeshOnAchieveCheckableEvent : public CheckableEventReaction {
 public:
     Engine::Ref<Engine::SceneObject> target;
     std::string eventToCheckName;
@@ -151,22 +128,14 @@ public:
         f.Field("target", &ReplaceMeshOnAchieveCheckableEvent::target);
         f.Field("eventToCheckName", &ReplaceMeshOnAchieveCheckableEvent::eventToCheckName);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.Inject(&ReplaceMeshOnAchieveCheckableEvent::checkableEventsProvider);
-    }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
-
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
 private:
-    CheckableSubscriptions subscriptions_;
 };
 
 // Unselects the selectable on its object when the event is achieved.
-class UnSelectOnAchieveCheckableEvent : public Engine::Component {
+class UnSelectOnAchieveCheckableEvent : public CheckableEventReaction {
 public:
     std::string eventToCheckName;
 
@@ -174,23 +143,15 @@ public:
     static void DeclareFields(F& f) {
         f.Field("eventToCheckName", &UnSelectOnAchieveCheckableEvent::eventToCheckName);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.Inject(&UnSelectOnAchieveCheckableEvent::checkableEventsProvider);
-    }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
-
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
 private:
     Engine::InterfaceRef<ISelectable> selectable_;
-    CheckableSubscriptions subscriptions_;
 };
 
 // Switches a double door's automatic closing when the event is achieved.
-class SetCloseAutomaticOnAchieveCheckableEvent : public Engine::Component {
+class SetCloseAutomaticOnAchieveCheckableEvent : public CheckableEventReaction {
 public:
     Engine::Ref<InteractableDoubleDoorBasic> doubleDoorBasic;
     bool setTo = false;
@@ -202,18 +163,10 @@ public:
         f.Field("setTo", &SetCloseAutomaticOnAchieveCheckableEvent::setTo);
         f.Field("checkableEventName", &SetCloseAutomaticOnAchieveCheckableEvent::checkableEventName);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.Inject(&SetCloseAutomaticOnAchieveCheckableEvent::checkableEventsProvider);
-    }
 
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
-
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
 private:
-    CheckableSubscriptions subscriptions_;
 };
 
 // At the start of each game, achieves an event when a saved bool preference has the wanted state

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
 
@@ -33,6 +34,23 @@ private:
         bool onAchieve = true;  // else on its fail event
     };
     std::vector<Entry> entries_;
+};
+
+// The base of the level components that listen to checkable events: the provider they are given and the
+// handlers they put on its events, all taken off when the component goes.
+class CheckableEventReaction : public Engine::Component {
+public:
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&CheckableEventReaction::checkableEventsProvider);
+    }
+
+    void OnDestroy() override { subscriptions_.Clear(); }
+
+    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
+
+protected:
+    CheckableSubscriptions subscriptions_;
 };
 
 }  // namespace Zundrel::Game::Interaction

@@ -14,10 +14,6 @@ void InteractOnAchieveMultipleCheckableEvents::Start() {
     }
 }
 
-void InteractOnAchieveMultipleCheckableEvents::OnDestroy() {
-    subscriptions_.Clear();
-}
-
 void InteractOnAchieveMultipleCheckableEvents::OnEventAchieved() {
     ++count_;
     if (count_ == static_cast<int>(eventsToCheckName.size())) {
@@ -37,10 +33,6 @@ void InteractOnFailMultipleCheckableEvents::Start() {
     }
 }
 
-void InteractOnFailMultipleCheckableEvents::OnDestroy() {
-    subscriptions_.Clear();
-}
-
 void InteractOnFailMultipleCheckableEvents::OnEventFailed() {
     ++count_;
     if (count_ == static_cast<int>(eventsToCheckName.size())) {
@@ -57,10 +49,6 @@ void AchieveEventOnAchieveMultipleCheckableEvents::Start() {
         subscriptions_.OnAchieve(checkableEvent, [this] { OnEventAchieved(); });
         subscriptions_.OnFail(checkableEvent, [this] { OnEventFailed(); });
     }
-}
-
-void AchieveEventOnAchieveMultipleCheckableEvents::OnDestroy() {
-    subscriptions_.Clear();
 }
 
 void AchieveEventOnAchieveMultipleCheckableEvents::OnEventAchieved() {

@@ -18,7 +18,7 @@ namespace Zundrel::Game::Interaction {
 
 // Interacts with the interactable on its object when every listed event was achieved; a fail takes
 // one back.
-class InteractOnAchieveMultipleCheckableEvents : public Engine::Component {
+class InteractOnAchieveMultipleCheckableEvents : public CheckableEventReaction {
 public:
     std::vector<std::string> eventsToCheckName;
     // Also interacts on every achieve before the set is complete.
@@ -36,28 +36,25 @@ public:
     }
     template <class F>
     static void DeclareInjections(F& f) {
-        f.Inject(&InteractOnAchieveMultipleCheckableEvents::checkableEventsProvider);
+        CheckableEventReaction::DeclareInjections(f);
         f.Inject(&InteractOnAchieveMultipleCheckableEvents::ctProvider);
     }
 
     void Start() override;
-    void OnDestroy() override;
     int Count() const { return count_; }
 
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
-    Utils::ICancellationTokenProvider* ctProvider = nullptr;                       // injected
+    Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
 
 private:
     void OnEventAchieved();
     void OnEventFailed() { --count_; }
 
     Engine::InterfaceRef<IInteractable> interactable_;  // on its own object, taken at start
-    CheckableSubscriptions subscriptions_;
-    int count_ = 0;  // achieves minus fails heard so far
+    int count_ = 0;                                     // achieves minus fails heard so far
 };
 
 // The mirror of the above: a fail counts one up and completes the set, an achieve takes one back.
-class InteractOnFailMultipleCheckableEvents : public Engine::Component {
+class InteractOnFailMultipleCheckableEvents : public CheckableEventReaction {
 public:
     std::vector<std::string> eventsToCheckName;
     bool interactForEachFailedEvent = false;
@@ -73,29 +70,26 @@ public:
     }
     template <class F>
     static void DeclareInjections(F& f) {
-        f.Inject(&InteractOnFailMultipleCheckableEvents::checkableEventsProvider);
+        CheckableEventReaction::DeclareInjections(f);
         f.Inject(&InteractOnFailMultipleCheckableEvents::ctProvider);
     }
 
     void Start() override;
-    void OnDestroy() override;
     int Count() const { return count_; }
 
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
-    Utils::ICancellationTokenProvider* ctProvider = nullptr;                       // injected
+    Utils::ICancellationTokenProvider* ctProvider = nullptr;  // injected
 
 private:
     void OnEventFailed();
     void OnEventAchieved() { --count_; }
 
     Engine::InterfaceRef<IInteractable> interactable_;
-    CheckableSubscriptions subscriptions_;
     int count_ = 0;  // fails minus achieves heard so far
 };
 
 // Achieves a summary event when every listed event was achieved; fails take one back only when
 // subtractFailEvents is set.
-class AchieveEventOnAchieveMultipleCheckableEvents : public Engine::Component {
+class AchieveEventOnAchieveMultipleCheckableEvents : public CheckableEventReaction {
 public:
     std::vector<std::string> eventsToCheckName;
     bool subtractFailEvents = false;
@@ -108,16 +102,9 @@ public:
         f.Field("achieveEventNameOnAchievedAllEvents",
                 &AchieveEventOnAchieveMultipleCheckableEvents::achieveEventNameOnAchievedAllEvents);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.Inject(&AchieveEventOnAchieveMultipleCheckableEvents::checkableEventsProvider);
-    }
 
     void Start() override;
-    void OnDestroy() override;
     int Count() const { return count_; }
-
-    CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
 
 protected:
     virtual void OnEventAchieved();
@@ -126,7 +113,6 @@ protected:
     int count_ = 0;
 
 private:
-    CheckableSubscriptions subscriptions_;
 };
 
 }  // namespace Zundrel::Game::Interaction

@@ -19,7 +19,7 @@ void SetInteractableEnabled(const Engine::Ref<Interactable>& interactable, bool 
 // The position the level code names in a list of `count`; throws, naming the reaction, when the code
 // is missing, is not a whole number or is not a position of the list.
 size_t PositionByPassword(const Engine::Component& reaction, const char* type,
-                          const Puzles::IPasswordsProvider* passwords, const std::string& passwordID,
+                          const IPasswordsProvider* passwords, const std::string& passwordID,
                           size_t count) {
     const std::string where = std::string(type) + " on '" + reaction.gameObject().name + "'";
     if (passwords == nullptr) {

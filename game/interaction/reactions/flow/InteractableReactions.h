@@ -106,7 +106,7 @@ public:
 
     Engine::Task<> DoOnInteract(Engine::CancellationToken cancellationToken) override;
 
-    Puzles::IPasswordsProvider* passwordsProvider = nullptr;  // injected when bound
+    IPasswordsProvider* passwordsProvider = nullptr;  // injected when bound
 };
 
 // Enables the interactable at the position the level code gives (counted from 0).
@@ -127,7 +127,7 @@ public:
 
     Engine::Task<> DoOnInteract(Engine::CancellationToken cancellationToken) override;
 
-    Puzles::IPasswordsProvider* passwordsProvider = nullptr;  // injected when bound
+    IPasswordsProvider* passwordsProvider = nullptr;  // injected when bound
 };
 
 }  // namespace Zundrel::Game::Interaction

@@ -23,9 +23,11 @@ public:
     std::vector<Engine::Ref<View>> views;
 };
 
-class FakePasswords final : public Game::Puzles::IPasswordsProvider {
+class FakePasswords final : public Game::Interaction::IPasswordsProvider {
 public:
     std::optional<std::string> code;
+    bool CheckPassword(const std::string&, const std::string&) const override { return false; }
+    void RegisterPassword(const std::string&, const std::string&) override {}
     std::optional<std::string> GetPassword(const std::string&) const override { return code; }
 };
 

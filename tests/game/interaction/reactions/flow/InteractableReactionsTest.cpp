@@ -12,9 +12,15 @@
 namespace Zundrel::Game::Interaction::Testing {
 namespace {
 
-class FakePasswords final : public Puzles::IPasswordsProvider {
+class FakePasswords final : public IPasswordsProvider {
 public:
     std::map<std::string, std::string> codes;
+    bool CheckPassword(const std::string& passwordID, const std::string& value) const override {
+        return GetPassword(passwordID) == value;
+    }
+    void RegisterPassword(const std::string& passwordID, const std::string& value) override {
+        codes[passwordID] = value;
+    }
     std::optional<std::string> GetPassword(const std::string& passwordID) const override {
         const auto it = codes.find(passwordID);
         return it != codes.end() ? std::optional<std::string>(it->second) : std::nullopt;
