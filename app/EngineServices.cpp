@@ -19,6 +19,7 @@ namespace Zundrel::App {
 EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
                                const std::filesystem::path& dataFolder)
     : world_(world),
+      dataFolder_(dataFolder),
       loop_(loop),
       physics_(world),
       ads_(world.clock),
@@ -51,6 +52,14 @@ EngineServices::~EngineServices() {
     ads_.Uninstall();
     audioManager_.Uninstall();
     audio_.Uninstall();
+}
+
+void EngineServices::FollowSceneLoads(Engine::SceneManager& scenes) {
+    navigation_.FollowSceneLoads(scenes, world_, dataFolder_);
+}
+
+void EngineServices::StopFollowingSceneLoads() {
+    navigation_.StopFollowingSceneLoads();
 }
 
 void RegisterEngineTypes(Engine::TypeRegistry& registry) {

@@ -18,6 +18,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/vibration/VibrationDevice.h"
 
+namespace Zundrel::Engine {
+class SceneManager;
+}
+
 namespace Zundrel::App {
 
 // The engine's per-world systems a run of the game stands on, installed into the frame loop for as long
@@ -29,8 +33,13 @@ public:
     EngineServices(const EngineServices&) = delete;
     EngineServices& operator=(const EngineServices&) = delete;
 
+    // Each scene the manager loads gets its navigation mesh from its static geometry, until Stop.
+    void FollowSceneLoads(Engine::SceneManager& scenes);
+    void StopFollowingSceneLoads();
+
 private:
     Engine::World& world_;
+    std::filesystem::path dataFolder_;
     Engine::FrameLoop& loop_;
     Engine::PhysicsWorld physics_;
     Engine::AudioSystem audio_;

@@ -19,6 +19,9 @@
 #include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/ai/walker/WalkerTypes.h"
+#include "game/enemy/ai/zones/ZoneTypes.h"
+#include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -32,6 +35,7 @@
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
+#include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/noise/NoiseTypes.h"
@@ -88,9 +92,13 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
+    Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
+    Game::Scene::RegisterEnemyZoneTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/enemy/ai/interface/ILocationsManager.h"
 #include "game/hints/interface/IRouteHintsManager.h"
 #include "services/interface/ICrossPromoService.h"
 #include "services/interface/IInAppReviewManager.h"
@@ -12,16 +11,9 @@ namespace Zundrel::Composition {
 // Takes the place of the services whose areas have not given them operations yet, so the installers'
 // data binds every required template and the boot reports no missing one.
 class PendingServicesStandIn final : public Engine::Component,
-                                     public Game::IA::ILocationsManager,
                                      public Vorn::Game::Hints::Routes::IRouteHintsManager,
                                      public Services::ICrossPromoService,
                                      public Services::IInAppReviewManager,
-                                     public Views::IGameSelectionView {
-public:
-    // A level without location volumes: every position lies in no location.
-    Game::Scene::Location GetLocationFromPosition(Engine::Vector3) override {
-        return Game::Scene::Location::SilentLocation;
-    }
-};
+                                     public Views::IGameSelectionView {};
 
 }  // namespace Zundrel::Composition

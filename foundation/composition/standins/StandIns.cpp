@@ -7,11 +7,14 @@
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
+#include "foundation/composition/standins/ExtraLifePopupStandIn.h"
+#include "foundation/composition/standins/GameOverViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "foundation/composition/standins/TakeSelectedItemOnClick.h"
+#include "foundation/composition/standins/ZoneDetectorStandIn.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -32,6 +35,9 @@ std::vector<StandInType> StandInTypes() {
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
+        {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
+        {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
+        {"ZoneDetectorStandIn", &RegisterStandIn<ZoneDetectorStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

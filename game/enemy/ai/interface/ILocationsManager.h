@@ -5,14 +5,12 @@
 
 namespace Zundrel::Game::IA {
 
-// The named locations of a level.
+// The locations of a level by the volumes that make them up.
 class ILocationsManager {
 public:
     virtual ~ILocationsManager() = default;
-
-    // The location of the first location volume (in list order) whose bounds hold the position;
-    // SilentLocation when none does.
-    virtual Scene::Location GetLocationFromPosition(Engine::Vector3 position) = 0;
+    // The location of the first listed volume that holds the position; SilentLocation when none does.
+    virtual Scene::Location GetLocationFromPosition(Engine::Vector3 position) const = 0;
 };
 
 }  // namespace Zundrel::Game::IA

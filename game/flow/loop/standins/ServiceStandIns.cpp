@@ -46,7 +46,6 @@ void StandInCutsceneManager::StopCutscene(const std::string& cutsceneName) {
 std::span<const StandInType> GameFlowServiceStandInTypes() {
     static const StandInType types[] = {
         {"StandInMusicController", &RegisterStandIn<StandInMusicController>},
-        {"StandInZonesDataProvider", &RegisterStandIn<StandInZonesDataProvider>},
         {"StandInCutsceneManager", &RegisterStandIn<StandInCutsceneManager>},
     };
     return types;

@@ -13,10 +13,9 @@
 #include "engine/events/Event.h"
 #include "game/audio/interface/IMusicController.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
-#include "game/enemy/ai/interface/IZonesDataProvider.h"
 #include "game/flow/loop/standins/StandInType.h"
 
-// Silent stand-ins of the music, the zone graph and the cutscenes for headless runs,
+// Silent stand-ins of the music and the cutscenes for headless runs,
 // until their areas are built. What the game loop asks of them is logged.
 namespace Zundrel::Game::StandIns {
 
@@ -36,12 +35,6 @@ public:
 private:
     Engine::Event<> onStopMusic_;
     Engine::Event<> onPlayMusic_;
-};
-
-// A level without a zone graph.
-class StandInZonesDataProvider final : public Engine::Component, public IA::IZonesDataProvider {
-public:
-    void OnStartGame() override {}
 };
 
 // Every cutscene plays for cutsceneSeconds of game time (a name it has no cutscene for is logged and ends

@@ -151,6 +151,11 @@ protected:
         enemy = &world.CreateObject("Enemy", nullptr, &scene).AddComponent<FakeEnemy>();
         enemy->journal = &journal;
         starter->enemiesAIsObjects = {&enemy->gameObject()};
+        if (withLevelDrivenPuzzles) {
+            world.CreateObject("LevelPuzzles", nullptr, &scene)
+                .AddComponent<FakeLevelDrivenPuzzles>()
+                .journal = &journal;
+        }
         if (withPuzzles) {
             auto& puzzles = world.CreateObject("Puzzles", nullptr, &scene).AddComponent<FakeFirstPuzzles>();
             puzzles.journal = &journal;
@@ -242,6 +247,7 @@ protected:
     FakeTutorial* tutorial = nullptr;
     bool withTutorial = false;
     bool withPuzzles = false;
+    bool withLevelDrivenPuzzles = false;
     Engine::Task<bool> sequence;
 };
 
@@ -500,6 +506,16 @@ TEST_F(VornGameTest, WithStartingRoomPuzzlesLaterDaysSpawnAtThePuzzlePointAndThe
                      "Input.SpawnPlayer(PuzzlePoint,down,hidden)", "Input.SpawnPlayer(Spawn,up,visible)"}));
 }
 
+TEST_F(VornGameTest, AStartingRoomManagerTheLevelDrivesItselfIsLeftAloneBetweenDays) {
+    withLevelDrivenPuzzles = true;
+    Start();
+    RunToDay(1);
+    Kill();
+    RunToDay(2);
+    EXPECT_EQ(journal.Only({"Input.SpawnPlayer", "LevelPuzzles."}),
+              (Lines{"Input.SpawnPlayer(Spawn,up,visible)", "Input.SpawnPlayer(Spawn,up,visible)"}));
+}
+
 TEST_F(VornGameTest, AMissingGameOverScreenIsLoggedAndTheLoopGoesBackToTheMenu) {
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     canvas.views = {completeView, popup};
@@ -594,7 +610,6 @@ TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAn
     static Audio::Testing::FakeAudioProvider audio;
     game->audioProvider = &audio;
     game->musicController = &services.AddComponent<StandIns::StandInMusicController>();
-    game->zonesDataProvider = &services.AddComponent<StandIns::StandInZonesDataProvider>();
     game->noiseManager = &noise;
     auto& standInCutscenes = services.AddComponent<StandIns::StandInCutsceneManager>();
     game->cutsceneManager = &standInCutscenes;

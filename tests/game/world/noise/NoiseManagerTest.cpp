@@ -14,8 +14,8 @@ namespace {
 // Answers Initial for positions with x above 0 and counts how often it was asked.
 class FakeLocations final : public IA::ILocationsManager {
 public:
-    int asked = 0;
-    Scene::Location GetLocationFromPosition(Engine::Vector3 position) override {
+    mutable int asked = 0;
+    Scene::Location GetLocationFromPosition(Engine::Vector3 position) const override {
         ++asked;
         return position.x > 0.0f ? Scene::Location::Initial : Scene::Location::SilentLocation;
     }
