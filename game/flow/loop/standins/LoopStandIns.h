@@ -64,7 +64,7 @@ public:
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("startKey", &StandInMainMenu::startKey);
-        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds);
+        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds, Engine::kNotNegative);
         f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
     }
     template <class F>
@@ -131,8 +131,8 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds);
-        f.Field("killSeconds", &StandInEnemy::killSeconds);
+        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds, Engine::kNotNegative);
+        f.Field("killSeconds", &StandInEnemy::killSeconds, Engine::kNotNegative);
         f.Field("killKey", &StandInEnemy::killKey);
     }
 
