@@ -16,6 +16,7 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/cutscenes/CutsceneTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
+    Game::Cutscenes::RegisterCutsceneTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
