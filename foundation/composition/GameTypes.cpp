@@ -16,6 +16,7 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/audio/music/MusicTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
     Game::Cutscenes::RegisterCutsceneTypes(registry);
+    Game::Audio::RegisterMusicTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
