@@ -9,11 +9,10 @@
 
 namespace Zundrel::Views {
 
-// The HUD's subtitle panel: a main, a secondary and a top line, each a message with its own countdown.
-// A line the panel lacks completes at once.
+// The three subtitle lines of cutscenes. A line the panel lacks gives a completed task.
 class ISubtitleView : public virtual IGameView {
 public:
-    // Starts hiding the lines and the panel; does not wait for them.
+    // Starts hiding the lines and the panel at once; does not wait.
     virtual Engine::Task<> HideSubtitles(Engine::CancellationToken cancellationToken) = 0;
     virtual Engine::Task<> ShowMainSubtitle(const std::string& subtitle, float duration,
                                             Engine::CancellationToken cancellationToken,
