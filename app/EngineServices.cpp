@@ -22,10 +22,13 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
       dataFolder_(dataFolder),
       loop_(loop),
       physics_(world),
+      ads_(world.clock),
       events_(world),
       localization_(dataFolder / "localization") {
     physics_.Install(loop);
     audio_.Install(world, loop);
+    audioManager_.Install(world, loop);
+    ads_.Install(world, loop);
     navigation_.Install(world, loop);
     tweens_.Install(world, loop);
     events_.Install(loop);
@@ -46,6 +49,8 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::Localization>(nullptr);
     world_.Set<Engine::IVibrationDevice>(nullptr);
     navigation_.Uninstall(world_, loop_);
+    ads_.Uninstall();
+    audioManager_.Uninstall();
     audio_.Uninstall();
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/net/WebDownloader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/sdk/AdMediationSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -41,6 +43,8 @@ private:
     Engine::FrameLoop& loop_;
     Engine::PhysicsWorld physics_;
     Engine::AudioSystem audio_;
+    Engine::AudioManager audioManager_;  // the sound groups, buses and playlists the audio provider plays
+    Engine::Sdk::AdMediationSdk ads_;    // the advert service's SDK
     Engine::NavMesh navigation_;
     Engine::TweenManager tweens_;
     Engine::EventSystem events_;

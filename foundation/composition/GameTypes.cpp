@@ -16,6 +16,8 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/audio/provider/AudioTypes.h"
+#include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
@@ -37,8 +39,11 @@
 #include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/noise/NoiseTypes.h"
+#include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
+#include "ui/hud/HudMessageTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -77,6 +82,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Spawn::Pooling::RegisterGameFlowPoolsTypes(registry);
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
+    Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Services::RegisterAdsTypes(registry);
+    Game::Audio::RegisterAudioProviderTypes(registry);
+    Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
@@ -88,6 +97,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);

@@ -418,7 +418,8 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         const Json& v = line["values"];
         if (line["kind"] == "door") {
             road.push_back(line["name"].get<std::string>() + " " + v["door"].get<std::string>());
-        } else if (line["kind"] == "noise" && v["intensity"].get<int>() >= 2 && !road.empty()) {
+        } else if (line["kind"] == "noise" && line["name"] == "AddNoise" && v["intensity"].get<int>() >= 2 &&
+                   !road.empty()) {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -468,10 +469,10 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
             road.push_back("HUD '" + v["message"].get<std::string>() + "' with " + selected + " selected");
         } else if (kind == "items" && name == "Grabbed") {
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound") {
+        } else if (kind == "sound" && name == "Play3D" && v["sound"] == "CupboardOpen") {
             road.push_back("sound " + v["sound"].get<std::string>() + " at " +
                            v["object"].get<std::string>());
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise") {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -596,7 +597,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -615,6 +616,35 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
                                               "sound BombExplosion"}));
     ASSERT_TRUE(countDownAt && explosionAt);
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
+// The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
+// guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
+TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<int64_t> sightedAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message == "GameLoop: OnStartLevel" || message.rfind("Start Angle to see is ", 0) == 0 ||
+            message.find("CHANGE BEHAVIOUR") != std::string::npos ||
+            message.find("kills the player") != std::string::npos) {
+            road.push_back(message);
+            if (!sightedAt && message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+                sightedAt = line["frame"].get<int64_t>();
+            }
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
+                                        "StandIn: enemy 'Guard' kills the player"}));
+    ASSERT_TRUE(sightedAt);
+    EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

@@ -653,6 +653,9 @@ public:
     void Initialize(const std::vector<Engine::SceneObject*>& enemies, Engine::CancellationToken) override {
         journal_.Note("Chase.Initialize(" + std::to_string(enemies.size()) + ")");
     }
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity, float) override {}
     void StopChase() override { journal_.Note("Chase.Stop"); }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
     void SetToSilence() override {}
