@@ -11,11 +11,10 @@ Scene::ZoneTrigger* AsZoneTrigger(Scene::ILocationTrigger* zone) {
 }
 
 Scene::ZoneTrigger* ZoneOfBeginTransform(Engine::Transform& beginTransform) {
-    Engine::SceneObject& object = beginTransform.Owner();
-    if (object.GetComponent<Scene::ZoneWaypointData>() == nullptr) {
+    if (beginTransform.Owner().GetComponent<Scene::ZoneWaypointData>() == nullptr) {
         return nullptr;
     }
-    return object.GetComponentInParent<Scene::ZoneTrigger>();
+    return beginTransform.Owner().GetComponentInParent<Scene::ZoneTrigger>(true);
 }
 
 }  // namespace Zundrel::Game::IA::Enemy
