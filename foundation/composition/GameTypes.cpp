@@ -18,6 +18,7 @@
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/music/MusicTypes.h"
 #include "game/audio/reactions/SoundReactionTypes.h"
+#include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Cutscenes::RegisterCutsceneTypes(registry);
     Game::Audio::RegisterMusicTypes(registry);
     Game::Audio::RegisterSoundReactionTypes(registry);
+    Game::Audio::RegisterAudioZoneTypes(registry);
     Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
