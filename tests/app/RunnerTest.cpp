@@ -504,6 +504,43 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
                                               "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
+TEST(RunnerTest, EachGameDrawsItsCodesAndTheSecondDayReadsTheNoteAndOpensTheKeypadWith777) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Every game's codes at the top of its pass, the note's labels, and what the keypad made of each enter.
+    std::vector<std::string> road;
+    std::string studyCode;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const Json& v = line["values"];
+        if (message.rfind("Código de ", 0) == 0) {
+            road.push_back(message.substr(0, message.find(':')));
+            if (studyCode.empty() && message.rfind("Código de StudyCode: ", 0) == 0) {
+                studyCode = message.substr(std::string("Código de StudyCode: ").size());
+            }
+        } else if (message.find("no acceptable code for 'KeypadCode'") != std::string::npos) {
+            road.push_back("KeypadCode falls back");
+        } else if (line["kind"] == "codes" && line["name"] == "LabelsShown") {
+            std::string labels;
+            for (const Json& label : v["labels"]) {
+                labels += label.get<std::string>();
+            }
+            road.push_back(labels == studyCode ? "note shows the StudyCode" : "note shows " + labels);
+        } else if (line["kind"] == "codes" && line["name"] == "CodeScreenEntered") {
+            road.push_back("entered " + v["code"].get<std::string>());
+        } else if (line["kind"] == "sound" && v["sound"] == "KeypadWrong") {
+            road.push_back("buzz");
+        } else if (line["kind"] == "checkable" && v["event"] == "KeypadOpened") {
+            road.push_back(line["name"].get<std::string>() + " KeypadOpened");
+        }
+    }
+    EXPECT_EQ(studyCode.size(), 4u);
+    EXPECT_EQ(road, (std::vector<std::string>{"Código de StudyCode", "Código de KeypadCode",
+                                              "note shows the StudyCode", "entered 77", "buzz", "entered 777",
+                                              "Achieve KeypadOpened", "Código de StudyCode",
+                                              "KeypadCode falls back", "Código de KeypadCode"}));
+}
+
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
     TempFolder temp;
     const std::string user = (temp.path() / "user").string();
