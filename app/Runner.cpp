@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/DataCheck.h"
 #include "app/EngineServices.h"
+#include "app/RunSummary.h"
 #include "app/RunnerComponents.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,7 @@
 #include "foundation/composition/GameTypes.h"
 #include "foundation/composition/standins/StandIns.h"
 #include "foundation/dev_tools/DevToolCommands.h"
+#include "foundation/persistence/CriptoSaveLoad.h"
 
 namespace Zundrel::App {
 
@@ -83,16 +86,21 @@ int RunDeveloperTool(World& world, const std::string& name, std::ostream& out) {
     return Utils::RunDevTool(name, context);
 }
 
+// Every module with components registers here; the game's areas join as they are built. Returns the
+// stand-ins the data folder names.
+std::vector<std::string> RegisterEveryType(TypeRegistry& types, const std::filesystem::path& dataFolder) {
+    RegisterEngineTypes(types);
+    RegisterRunnerTypes(types);
+    Composition::RegisterGameTypes(types);
+    return Composition::RegisterStandInsNamedIn(types, dataFolder);
+}
+
 int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
             const FrameObserver& afterFrame) {
     Random::InitState(options.seed);
     TypeRegistry& types = TypeRegistry::Default();
-    // Every module with components registers here; the game's areas join as they are built.
-    RegisterEngineTypes(types);
-    RegisterRunnerTypes(types);
-    Composition::RegisterGameTypes(types);
-    Log::Info(
-        Composition::StandInsInUseLine(Composition::RegisterStandInsNamedIn(types, options.dataFolder)));
+    Log::Info(Composition::StandInsInUseLine(RegisterEveryType(types, options.dataFolder)));
+    RunSummary summary;
 
     World world;
     TraceClock traceClock(world.clock);
@@ -146,7 +154,11 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
                       {{"action", "load failed"}, {"error", failure}});
     }
     int64_t frame = 0;
-    while (failure.empty() && !app.quitRequested() && (!options.frames || frame < *options.frames)) {
+    // Without a frame count a headless run ends back at the menu after one game (the menu would start
+    // the next by itself).
+    const bool untilOneGame = !options.frames;
+    while (failure.empty() && !app.quitRequested() && (!options.frames || frame < *options.frames) &&
+           !(untilOneGame && summary.backAtMenuAfterGame)) {
         loop.Step(options.step);
         ++frame;
         if (afterFrame) {
@@ -164,6 +176,9 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
         exitCode = RunDeveloperTool(world, options.devTool, out);
     }
     Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});
+    if (options.devTool.empty()) {
+        out << summary.Line(frame, options.tracePath) << "\n";
+    }
 
     UnloadEverything(world);
     injection.Detach();
@@ -178,6 +193,11 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     if (options.help) {
         out << HelpText();
         return 0;
+    }
+    if (options.checkData) {
+        TypeRegistry& types = TypeRegistry::Default();
+        RegisterEveryType(types, options.dataFolder);
+        return CheckData(options.dataFolder, types, out, err);
     }
     if (!options.headless) {
         err << "zundrel: the interactive window does not exist yet; running headless\n";
@@ -204,6 +224,9 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         }
         bool set;
     } userData(options.userData);
+    // Each run takes the save cipher's keys from its own data and user-data folders: one process may play
+    // several runs (the tests do).
+    Data::Persistence::CriptoSaveLoad::Shared() = Data::Persistence::CriptoSaveLoad();
     // One running game per data folder: a second one would race the first on the install key and the saves.
     const Result<std::filesystem::path> folder = DataDirectory::Get();
     if (!folder) {

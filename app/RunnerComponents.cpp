@@ -60,9 +60,10 @@ void TracePoseWhenMoved::Update() {
 
 void TracePoseWhenMoved::Record() {
     const Vector3 euler = transform().eulerAngles();
+    const auto tenths = [](float degrees) { return std::round(degrees * 10.0f) / 10.0f; };
     Trace::Record("pose", gameObject().name,
-                  {{"position", {lastPosition_.x, lastPosition_.y, lastPosition_.z}},
-                   {"rotation", {euler.x, euler.y, euler.z}}});
+                  {{"position", Trace::Position(lastPosition_)},
+                   {"rotation", {tenths(euler.x), tenths(euler.y), tenths(euler.z)}}});
 }
 
 void RegisterRunnerTypes(TypeRegistry& registry) {

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
+
+#include "app/HelpText.h"
 
 namespace Zundrel::App {
 
@@ -18,31 +21,27 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+std::filesystem::path DataFolderNear(const std::filesystem::path& executable) {
+    std::error_code ignored;
+    for (std::filesystem::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::is_regular_file(dir / "data" / "build.json", ignored)) {
+            return dir / "data";
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    return "data";
+}
+
 std::filesystem::path DefaultDataFolder() {
-    return ZUNDREL_DEFAULT_DATA_DIR;
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("data") : DataFolderNear(self);
 }
 
 std::string HelpText() {
-    return "usage: zundrel [options]\n"
-           "Boots the launcher scene (build index 0) of a data folder and runs the game.\n"
-           "\n"
-           "  --data DIR        data folder holding build.json, scenes and assets (default: the project's "
-           "data/)\n"
-           "  --headless        run without a window, with a fixed frame step\n"
-           "  --step SECONDS    length of one headless frame (default 1/60)\n"
-           "  --frames N        stop after N frames (default: run until the game quits)\n"
-           "  --seed N          seed of the engine's random source (default 0)\n"
-           "  --trace FILE      write one JSON line per notable event (scene loads, log lines, ...)\n"
-           "  --user-data DIR   directory for preferences and saves\n"
-           "  --input FILE      touches, keys and mouse events to replay, one per line (headless input)\n"
-           "  --dev-tool NAME   after the frames (default 0 with this option), run a developer tool on the\n"
-           "                    loaded scenes and the preference store; an unknown name lists the tools\n"
-           "  --help            show this text\n"
-           "\n"
-           "There is no window yet: without --headless the runner says so and runs headless.\n"
-           "Exit status: 0 when the run ends normally (or the game's own quit code), 1 when a scene, asset\n"
-           "or input script cannot be loaded, 2 for a bad command line, 3 when the user-data folder cannot\n"
-           "be made or another running game holds it.\n";
+    return kHelpText;
 }
 
 Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& arguments) {
@@ -59,6 +58,8 @@ Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& argum
         const auto missing = [&] { return Failure{name + " needs a value (see --help)"}; };
         if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--check-data") {
+            options.checkData = true;
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--data") {

@@ -12,7 +12,7 @@ namespace Zundrel::App {
 
 // What the command line asks the runner to do.
 struct RunnerOptions {
-    std::filesystem::path dataFolder;  // --data; the project's data/ folder by default
+    std::filesystem::path dataFolder;  // --data; DefaultDataFolder() when not given
     bool headless = false;             // --headless
     float step = 1.0f / 60.0f;         // --step SECONDS: the fixed frame length
     std::optional<int64_t> frames;     // --frames N; none: until the game quits
@@ -21,11 +21,15 @@ struct RunnerOptions {
     std::string userData;              // --user-data DIR
     std::string inputScript;           // --input FILE (needs the input module)
     std::string devTool;               // --dev-tool NAME: run a developer tool after the frames
+    bool checkData = false;            // --check-data: load and check every data file, run nothing
     bool help = false;                 // --help
 };
 
-// The project's data folder, the default for --data.
+// The default for --data: the first data/ holding a build.json beside the running executable or in a
+// folder above it (an installed game, or the build tree inside the project); "data" when there is none.
 std::filesystem::path DefaultDataFolder();
+// The same search, from a given executable path.
+std::filesystem::path DataFolderNear(const std::filesystem::path& executable);
 
 // Parses the arguments after the program name; the error names the option and what was wrong.
 Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& arguments);

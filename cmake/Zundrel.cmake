@@ -47,7 +47,8 @@ function(zundrel_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   zundrel_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Cases of parameterised tests are named by their generators; the bytes of GetParam() stay out of the names.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ZUNDREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

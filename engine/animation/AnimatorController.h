@@ -80,7 +80,7 @@ struct AnimatorTransition {
         f.Field("conditions", &AnimatorTransition::conditions);
         f.Field("hasExitTime", &AnimatorTransition::hasExitTime);
         f.Field("exitTime", &AnimatorTransition::exitTime);
-        f.Field("duration", &AnimatorTransition::duration);
+        f.Field("duration", &AnimatorTransition::duration, Engine::kNotNegative);
         f.Field("hasFixedDuration", &AnimatorTransition::hasFixedDuration);
         f.Field("offset", &AnimatorTransition::offset);
         f.Field("canTransitionToSelf", &AnimatorTransition::canTransitionToSelf);

@@ -1,6 +1,7 @@
 #include "engine/core/Fields.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace Zundrel::Engine {
 
@@ -27,6 +28,23 @@ LoadError::LoadError(std::string f, std::string o, std::string fi, const std::st
 
 void ReadContext::Fail(const std::string& message) const {
     throw LoadError(file, object, field, message);
+}
+
+void FailRange(const FieldRange& range, double value, const ReadContext& context) {
+    const auto text = [](double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    std::string expected;
+    if (range.max == std::numeric_limits<double>::infinity()) {
+        expected = "at least " + text(range.min);
+    } else if (range.min == -std::numeric_limits<double>::infinity()) {
+        expected = "at most " + text(range.max);
+    } else {
+        expected = "from " + text(range.min) + " to " + text(range.max);
+    }
+    context.Fail("expected " + expected + ", not " + text(value));
 }
 
 void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const Json& object,

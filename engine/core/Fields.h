@@ -105,12 +105,30 @@ struct FieldInfo {
     std::unique_ptr<FieldAccess> access;
 };
 
+// The values a number field accepts, bounds included; a file's value outside them is a load error.
+struct FieldRange {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+// Durations, delays and counts.
+inline constexpr FieldRange kNotNegative{0.0, std::numeric_limits<double>::infinity()};
+
+// "expected at least 0, not -2" for a value outside the range.
+[[noreturn]] void FailRange(const FieldRange& range, double value, const ReadContext& context);
+
 template <class T>
 class FieldList {
 public:
     template <class V, class B>
     requires std::is_base_of_v<B, T> FieldList& Field(std::string name, V B::*member) {
-        fields_.push_back({std::move(name), std::make_unique<MemberAccess<V, B>>(member)});
+        fields_.push_back({std::move(name), std::make_unique<MemberAccess<V, B>>(member, FieldRange{})});
+        return *this;
+    }
+    // A number field whose values must lie in the range.
+    template <class V, class B>
+    requires std::is_base_of_v<B, T> && std::is_arithmetic_v<V> &&
+        (!std::is_same_v<V, bool>)FieldList& Field(std::string name, V B::*member, FieldRange range) {
+        fields_.push_back({std::move(name), std::make_unique<MemberAccess<V, B>>(member, range)});
         return *this;
     }
     std::vector<FieldInfo>& fields() { return fields_; }
@@ -119,9 +137,16 @@ private:
     template <class V, class B>
     class MemberAccess final : public FieldAccess {
     public:
-        explicit MemberAccess(V B::*member) : member_(member) {}
+        MemberAccess(V B::*member, FieldRange range) : member_(member), range_(range) {}
         void Read(void* owner, const Json& value, const ReadContext& context) const override {
-            FieldCodec<V>::Read(static_cast<B*>(static_cast<T*>(owner))->*member_, value, context);
+            V& field = static_cast<B*>(static_cast<T*>(owner))->*member_;
+            FieldCodec<V>::Read(field, value, context);
+            if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+                const double number = static_cast<double>(field);
+                if (number < range_.min || number > range_.max) {
+                    FailRange(range_, number, context);
+                }
+            }
         }
         void Write(const void* owner, Json& value, const WriteContext& context) const override {
             FieldCodec<V>::Write(static_cast<const B*>(static_cast<const T*>(owner))->*member_, value,
@@ -130,6 +155,7 @@ private:
 
     private:
         V B::*member_;
+        FieldRange range_;
     };
     std::vector<FieldInfo> fields_;
 };

@@ -60,7 +60,7 @@ struct TimelineClip {
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("start", &TimelineClip::start);
-        f.Field("duration", &TimelineClip::duration);
+        f.Field("duration", &TimelineClip::duration, Engine::kNotNegative);
         f.Field("clip", &TimelineClip::clip);
         f.Field("clipIn", &TimelineClip::clipIn);
         f.Field("layer", &TimelineClip::layer);
@@ -127,7 +127,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("duration", &TimelineAsset::duration);
+        f.Field("duration", &TimelineAsset::duration, Engine::kNotNegative);
         f.Field("wrapMode", &TimelineAsset::wrapMode);
         f.Field("tracks", &TimelineAsset::tracks);
         f.Field("markers", &TimelineAsset::markers);

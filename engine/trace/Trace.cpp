@@ -1,6 +1,7 @@
 #include "engine/trace/Trace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zundrel::Engine {
 
@@ -52,10 +53,22 @@ void Trace::SetClock(const Clock* clock) {
     State().clock = clock;
 }
 
+double Trace::Metres(double metres) {
+    return std::round(metres * 1000.0) / 1000.0;
+}
+
+double Trace::Seconds(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
+
+nlohmann::ordered_json Trace::Position(const Vector3& position) {
+    return nlohmann::ordered_json::array({Metres(position.x), Metres(position.y), Metres(position.z)});
+}
+
 nlohmann::ordered_json ToJson(const TraceEvent& event) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["frame"] = event.frame;
-    line["time"] = event.time;
+    line["time"] = Trace::Seconds(event.time);
     line["kind"] = event.kind;
     line["name"] = event.name;
     line["values"] = event.values;

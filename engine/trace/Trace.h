@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
@@ -42,6 +43,12 @@ public:
     static void RemoveSink(TraceSink* sink);
     // The clock the frame and game time are read from; null: both read 0.
     static void SetClock(const Clock* clock);
+
+    // Values as the trace writes them, rounded to what a reader can tell apart: positions to the
+    // millimetre ([x, y, z] in metres), times to the microsecond. Event times are rounded the same way.
+    static nlohmann::ordered_json Position(const Vector3& position);
+    static double Metres(double metres);
+    static double Seconds(double seconds);
 };
 
 // The event as one JSON object: {"frame", "time", "kind", "name", "values"}.

@@ -31,8 +31,8 @@ public:
     static void DeclareFields(F& f) {
         f.Field("animationType", &TweenAnimation::animationType);
         f.Field("endValue", &TweenAnimation::endValue);
-        f.Field("duration", &TweenAnimation::duration);
-        f.Field("delay", &TweenAnimation::delay);
+        f.Field("duration", &TweenAnimation::duration, Engine::kNotNegative);
+        f.Field("delay", &TweenAnimation::delay, Engine::kNotNegative);
         f.Field("ease", &TweenAnimation::ease);
         f.Field("loops", &TweenAnimation::loops);
         f.Field("loopType", &TweenAnimation::loopType);

@@ -28,7 +28,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("duration", &ParticleEffect::duration);
+        f.Field("duration", &ParticleEffect::duration, Engine::kNotNegative);
         f.Field("loop", &ParticleEffect::loop);
         f.Field("playOnAwake", &ParticleEffect::playOnAwake);
         f.Field("useUnscaledTime", &ParticleEffect::useUnscaledTime);

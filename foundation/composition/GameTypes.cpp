@@ -16,6 +16,8 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/enemy/ai/core/EnemyCoreTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -78,7 +80,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerGadgetsTypes(registry);
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
+    Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
+    Game::IA::RegisterEnemyCoreTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Data {
 
@@ -50,6 +51,13 @@ void VornSettings::UpdateQuality() {
         default:
             break;
     }
+}
+
+void Settings::SetCurrentGameLifes(int value) {
+    if (value != currentGameLifes) {
+        Engine::Trace::Record("lives", "changed", {{"lives", value}, {"was", currentGameLifes}});
+    }
+    currentGameLifes = value;
 }
 
 }  // namespace Zundrel::Data

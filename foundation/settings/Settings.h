@@ -45,7 +45,7 @@ public:
     int StartTraps() const override { return startTraps; }
     void SetStartTraps(int value) override { startTraps = value; }
     int CurrentGameLifes() const override { return currentGameLifes; }
-    void SetCurrentGameLifes(int value) override { currentGameLifes = value; }
+    void SetCurrentGameLifes(int value) override;
     bool Darker() const override { return darker; }
     void SetDarker(bool value) override { darker = value; }
     const std::string& PlayerName() const override { return playerName; }

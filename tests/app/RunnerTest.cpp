@@ -504,7 +504,54 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
                                               "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
-TEST(RunnerTest, EachGameDrawsItsCodesAndTheSecondDayReadsTheNoteAndOpensTheKeypadWith777) {
+// The rest of the second day, by the basket, before the guard comes at about frame 4010.
+constexpr int kSecondDayEnd = 4000;
+
+TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kSecondDayEnd, DemoScript().string());
+    std::vector<std::string> road;
+    std::string selected;
+    std::optional<double> countDownAt;
+    std::optional<double> explosionAt;
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() < kSecondDayFrames) {
+            continue;
+        }
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "items" && name == "Selected") {
+            selected = v["item"].get<std::string>();
+        } else if (MessageOf(line) == "Clicked button E") {
+            road.push_back("E on " + selected);
+        } else if (kind == "checkable") {
+            road.push_back(name + " " + v["event"].get<std::string>());
+        } else if (kind == "explodables") {
+            road.push_back(name + " of " + v["item"].get<std::string>());
+            (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
+        } else if (kind == "noise") {
+            std::ostringstream noise;
+            noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
+                  << v["position"][2].get<float>();
+            road.push_back(noise.str());
+        } else if (kind == "sound" && v["object"] == "Bomb") {
+            road.push_back("sound " + v["sound"].get<std::string>());
+        } else if (MessageOf(line).rfind("GameLoop: ", 0) == 0) {
+            road.push_back(MessageOf(line).substr(10));
+        }
+    }
+    // Only the light whose wiring is done (the drawer was opened) answers: the hall's waits for the
+    // cupboard. The player has walked out of the bomb's range before it goes off, and lives.
+    EXPECT_EQ(road, (std::vector<std::string>{"E on FUSE_BOX", "Achieve KitchenLightOn", "E on BOMB",
+                                              "CountDown of Bomb", "sound BombCountDown", "noise 4 at -2,-3",
+                                              "sound BombCountDownEnd", "Fail BombArmed", "Explosion of Bomb",
+                                              "sound BombExplosion"}));
+    ASSERT_TRUE(countDownAt && explosionAt);
+    EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
+TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheNoteAndOpensTheKeypadWith777) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
     // Every game's codes at the top of its pass, the note's labels, and what the keypad made of each enter.
@@ -528,15 +575,14 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheSecondDayReadsTheNoteAndOpensTheKeyp
             road.push_back(labels == studyCode ? "note shows the StudyCode" : "note shows " + labels);
         } else if (line["kind"] == "codes" && line["name"] == "CodeScreenEntered") {
             road.push_back("entered " + v["code"].get<std::string>());
-        } else if (line["kind"] == "sound" && v["sound"] == "KeypadWrong") {
-            road.push_back("buzz");
         } else if (line["kind"] == "checkable" && v["event"] == "KeypadOpened") {
             road.push_back(line["name"].get<std::string>() + " KeypadOpened");
         }
     }
+    // The keypad's code can only be 777, so the second game's draw falls back to it.
     EXPECT_EQ(studyCode.size(), 4u);
     EXPECT_EQ(road, (std::vector<std::string>{"Código de StudyCode", "Código de KeypadCode",
-                                              "note shows the StudyCode", "entered 77", "buzz", "entered 777",
+                                              "note shows the StudyCode", "entered 77", "entered 777",
                                               "Achieve KeypadOpened", "Código de StudyCode",
                                               "KeypadCode falls back", "Código de KeypadCode"}));
 }

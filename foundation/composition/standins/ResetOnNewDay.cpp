@@ -9,8 +9,7 @@ namespace Zundrel::Composition {
 namespace {
 
 nlohmann::ordered_json Position(const Engine::SceneObject& object) {
-    const Engine::Vector3 p = object.transform().position();
-    return nlohmann::ordered_json::array({p.x, p.y, p.z});
+    return Engine::Trace::Position(object.transform().position());
 }
 
 }  // namespace

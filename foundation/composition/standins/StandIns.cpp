@@ -7,6 +7,7 @@
 #include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/GameMessageViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
@@ -34,6 +35,7 @@ std::vector<StandInType> StandInTypes() {
         {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
+        {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

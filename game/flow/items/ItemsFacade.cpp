@@ -179,7 +179,8 @@ void ItemsFacade::SpawnItemForGameplay(IItemData& item, const Scriptables::Spawn
     instance->transform().SetLocalEulerAngles(at.rotation);
     if (Engine::Trace::IsEnabled()) {
         const Engine::Vector3 p = instance->transform().position();
-        Engine::Trace::Record("items", "placed", {{"item", item.Name()}, {"position", {p.x, p.y, p.z}}});
+        Engine::Trace::Record("items", "placed",
+                              {{"item", item.Name()}, {"position", Engine::Trace::Position(p)}});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "engine/ui/Image.h"
 #include "foundation/interface/AsyncAwaiter.h"
 #include "foundation/interface/ExceptionText.h"
@@ -46,6 +47,7 @@ Engine::Task<> GameDay::Play(Engine::CancellationToken token) {
     Engine::TaskCompletionSource<bool> tcs = *tcs_;
 
     game_.PlayerObject().SetActive(true);
+    Engine::Trace::Record("day", "start", {{"lives", game_.settings->CurrentGameLifes()}});
 
     EnemiesStarter* starter = game_.enemiesStarter_.Get();
     if (starter != nullptr) {
@@ -126,6 +128,7 @@ Engine::Task<> GameDay::Play(Engine::CancellationToken token) {
     gameCompleted2Event_->OnAchieve().Add(this, &GameDay::CompleteGame);
 
     co_await Utils::AsyncAwaiter::AwaitTask(tcs, token);
+    Engine::Trace::Record("day", "end", {{"lives", game_.settings->CurrentGameLifes()}});
 
     Unsubscribe();
     game_.canvasRoot->HideCenterPoint();
@@ -232,6 +235,12 @@ void GameDay::EndLevel() {
     game_.playerChaseDetector->StopChase();
     if (EnemiesStarter* starter = starter_.Get()) {
         starter->OnPlayerIsDead().Remove(this, &GameDay::EndLevel);
+    }
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record(
+            "death", "player",
+            {{"position", Engine::Trace::Position(game_.PlayerObject().transform().position())},
+             {"lives", game_.settings->CurrentGameLifes()}});
     }
     game_.onMainGamePlayerDeath_.Invoke();
     Complete();

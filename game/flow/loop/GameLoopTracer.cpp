@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Game {
 
@@ -28,8 +29,11 @@ void GameLoopTracer::Start() {
 }
 
 void GameLoopTracer::Add(Engine::Event<>& event, const char* name, bool ofRestarter) {
-    wires_.push_back(
-        {&event, event.Add([name] { Engine::Log::Info(std::string("GameLoop: ") + name); }), ofRestarter});
+    wires_.push_back({&event, event.Add([name] {
+                          Engine::Log::Info(std::string("GameLoop: ") + name);
+                          Engine::Trace::Record("loop", name);
+                      }),
+                      ofRestarter});
 }
 
 void GameLoopTracer::OnDestroy() {

@@ -10,7 +10,8 @@
 
 namespace Zundrel::Game {
 
-// Logs every stage of the game loop and its restarter, so a run's trace shows them in order. Sits on the
+// Logs and traces (kind "loop") every stage of the game loop and its restarter, so a run's trace shows
+// them in order. Sits on the
 // game loop's object.
 class GameLoopTracer final : public Engine::Component {
 public:

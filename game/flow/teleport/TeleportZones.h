@@ -43,9 +43,9 @@ public:
         f.Field("zoneName", &TeleportZone::zoneName);
         f.Field("zoneToTeleportName", &TeleportZone::zoneToTeleportName);
         f.Field("enterPlayAnimation", &TeleportZone::enterPlayAnimation);
-        f.Field("fadeInDuration", &TeleportZone::fadeInDuration);
+        f.Field("fadeInDuration", &TeleportZone::fadeInDuration, Engine::kNotNegative);
         f.Field("exitPlayAnimation", &TeleportZone::exitPlayAnimation);
-        f.Field("fadeOutDuration", &TeleportZone::fadeOutDuration);
+        f.Field("fadeOutDuration", &TeleportZone::fadeOutDuration, Engine::kNotNegative);
         f.Field("collidersToAvoid", &TeleportZone::collidersToAvoid);
         f.Field("hasMission", &TeleportZone::hasMission);
     }

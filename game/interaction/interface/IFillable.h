@@ -22,7 +22,7 @@ struct FillItem {
         f.Field("item", &FillItem::item);
         f.Field("color", &FillItem::color);
         f.Field("fillEventName", &FillItem::fillEventName);
-        f.Field("count", &FillItem::count);
+        f.Field("count", &FillItem::count, Engine::kNotNegative);
     }
 };
 

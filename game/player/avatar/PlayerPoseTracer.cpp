@@ -43,8 +43,8 @@ void PlayerPoseTracer::Update() {
     lastPosition_ = position;
     lastYaw_ = yaw;
     Engine::Trace::Record("player", "pose",
-                          {{"position", {position.x, position.y, position.z}},
-                           {"yaw", yaw},
+                          {{"position", Engine::Trace::Position(position)},
+                           {"yaw", std::round(yaw * 10.0f) / 10.0f},
                            {"standing", player->IsStanding()}});
 }
 

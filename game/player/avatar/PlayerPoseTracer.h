@@ -16,7 +16,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("everySeconds", &PlayerPoseTracer::everySeconds);
+        f.Field("everySeconds", &PlayerPoseTracer::everySeconds, Engine::kNotNegative);
     }
     template <class F>
     static void DeclareInjections(F& f) {

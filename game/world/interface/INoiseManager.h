@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/events/Event.h"
+#include "game/enemy/ai/interface/Location.h"
 #include "game/world/interface/NoiseIntensity.h"
 
 namespace Zundrel::Game::Environment::Noise {
@@ -14,6 +16,10 @@ public:
     virtual void AddNoise(Engine::Vector3 position, NoiseIntensity intensity) = 0;
     // Sets the current noise level and its erase timer to 0.
     virtual void SetToSilence() = 0;
+    // Raised by AddNoise with the noise's position, the location of that position and its intensity, when
+    // the noise is not Silence, the service is not silent and the level reaches the threshold. The
+    // enemies' hearing listens to it.
+    virtual Engine::Event<Engine::Vector3, Scene::Location, NoiseIntensity>& OnNoise() = 0;
 };
 
 }  // namespace Zundrel::Game::Environment::Noise

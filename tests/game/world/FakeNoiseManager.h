@@ -21,6 +21,10 @@ public:
         noises.push_back({position, intensity});
     }
     void SetToSilence() override { ++silences; }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise;
+    }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
 };
 
 }  // namespace Zundrel::Game::Environment::Noise::Testing

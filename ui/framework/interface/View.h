@@ -74,8 +74,8 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("showTimeSeconds", &View::showTimeSeconds);
-        f.Field("hideTimeSeconds", &View::hideTimeSeconds);
+        f.Field("showTimeSeconds", &View::showTimeSeconds, Engine::kNotNegative);
+        f.Field("hideTimeSeconds", &View::hideTimeSeconds, Engine::kNotNegative);
         f.Field("highLightRectTransform", &View::highLightRectTransform);
         f.Field("logEnabled", &View::logEnabled);
     }

@@ -17,7 +17,8 @@ public:
     virtual void ModifySeeAngle(float modifier) = 0;
 };
 
-// An enemy's sight: whether it sees its target now, and the events of seeing and losing it.
+// An enemy's sight: whether it sees its target now, and the events of seeing and losing it. The events are
+// raised on every check (each frame, or each cycle), not only on changes: listeners find the edges.
 class IEnemySeeTarget : public virtual IAbility, public virtual ISeeAbility {
 public:
     virtual bool SeeTarget() const = 0;

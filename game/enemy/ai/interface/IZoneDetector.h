@@ -37,4 +37,7 @@ public:
     virtual IAIZoneLimits* ZoneLimits() const = 0;
 };
 
+// Marks the zone detector of an enemy, by which the enemy's components find it.
+class IEnemyZoneDetector : public virtual IZoneDetector {};
+
 }  // namespace Zundrel::Game::IA

@@ -116,11 +116,11 @@ void StandInEnemy::Update() {
     const bool timeUp = killAfterSeconds > 0.0f && world().clock.time - startedAt_ >= killAfterSeconds;
     if (timeUp || KeyDown(world(), killKey)) {
         killing_ = true;
-        Kill().Forget();
+        KillPlayer().Forget();
     }
 }
 
-Engine::Task<> StandInEnemy::Kill() {
+Engine::Task<> StandInEnemy::KillPlayer() {
     Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' kills the player");
     onKillPlayerBegin_.Invoke();
     co_await Engine::Delay(Engine::Seconds(killSeconds));

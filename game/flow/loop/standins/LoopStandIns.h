@@ -64,7 +64,7 @@ public:
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("startKey", &StandInMainMenu::startKey);
-        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds);
+        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds, Engine::kNotNegative);
         f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
     }
     template <class F>
@@ -131,8 +131,8 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds);
-        f.Field("killSeconds", &StandInEnemy::killSeconds);
+        f.Field("killAfterSeconds", &StandInEnemy::killAfterSeconds, Engine::kNotNegative);
+        f.Field("killSeconds", &StandInEnemy::killSeconds, Engine::kNotNegative);
         f.Field("killKey", &StandInEnemy::killKey);
     }
 
@@ -152,22 +152,72 @@ public:
     Engine::Event<>& OnKillPlayerBegin() override { return onKillPlayerBegin_; }
     Engine::Event<>& OnPlayerIsDead() override { return onPlayerIsDead_; }
 
+    IA::ITarget* LastTargetKilled() const override { return nullptr; }
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+        return KillPlayer();
+    }
+
     bool IsAlive() const override { return alive_; }
     void SetIsAlive(bool value) override { alive_ = value; }
     bool CanBeKilled() const override { return false; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return onBeKilled_; }
+    Engine::Event<>& OnResurrect() override { return onResurrect_; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return onBeTemporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return onActiveRagdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return onRestoreRagdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
+    // A behaviour that stays in Patrol whatever happens.
     IA::Enemy::Behaviour::State MyState() const override { return IA::Enemy::Behaviour::State::Patrol; }
     bool IsAgressiveBehaviour() const override { return false; }
+    Engine::Event<Engine::Vector3>& OnTargetNewPositionFound() override { return onTargetNewPositionFound_; }
+    Engine::Event<>& OnEndBehaviour() override { return onEndBehaviour_; }
+    Engine::Event<>& OnOpenEyes() override { return onOpenEyes_; }
+    Engine::Event<>& OnCloseEyes() override { return onCloseEyes_; }
+    void SetOnTransition(IA::Enemy::Behaviour::Transition, IA::Enemy::Behaviour::State) override {}
+    Engine::Task<> BeginBehaviour(IA::Enemy::Abilities::IEnemyAnimator*, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
+    void SetBehaviourFinished() override {}
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnTargetReached(Engine::CancellationToken) override { return Stay(); }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnSeePlayer(Engine::CancellationToken) override { return Stay(); }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnStopSeeingPlayer(Engine::CancellationToken) override {
+        return Stay();
+    }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnAlarm(Engine::Vector3, Scene::Location,
+                                                        Engine::CancellationToken) override {
+        return Stay();
+    }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnEndState(Engine::CancellationToken) override { return Stay(); }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnHearNoise(Engine::Vector3, Scene::Location,
+                                                            Engine::CancellationToken) override {
+        return Stay();
+    }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnCure(Engine::CancellationToken) override { return Stay(); }
+    Engine::Task<> ForceEndBehaviour() override { return Engine::CompletedTask(); }
 
 private:
-    Engine::Task<> Kill();
+    static Engine::Task<IA::Enemy::Behaviour::State> Stay() {
+        return Engine::FromResult(IA::Enemy::Behaviour::State::Patrol);
+    }
+    Engine::Task<> KillPlayer();
 
     Engine::Event<IAI*, Engine::Vector3> onPlayerSeen_;
     Engine::Event<> onKillPlayerBegin_;
     Engine::Event<> onPlayerIsDead_;
     Engine::Event<> onBeKilled_;
+    Engine::Event<> onResurrect_;
+    Engine::Event<float> onBeTemporarilyKilled_;
+    Engine::Event<> onActiveRagdoll_;
+    Engine::Event<> onRestoreRagdoll_;
+    Engine::Event<Engine::Vector3> onTargetNewPositionFound_;
+    Engine::Event<> onEndBehaviour_;
+    Engine::Event<> onOpenEyes_;
+    Engine::Event<> onCloseEyes_;
     bool running_ = false;
     bool killing_ = false;
     bool alive_ = true;

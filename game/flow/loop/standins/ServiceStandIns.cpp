@@ -11,7 +11,10 @@ namespace Zundrel::Game::StandIns {
 void StandInZonesAndNoise::AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) {
     Engine::Trace::Record(
         "noise", "AddNoise",
-        {{"intensity", static_cast<int>(intensity)}, {"position", {position.x, position.y, position.z}}});
+        {{"intensity", static_cast<int>(intensity)}, {"position", Engine::Trace::Position(position)}});
+    if (intensity != Environment::Noise::NoiseIntensity::Silence) {
+        onNoise_.Invoke(position, Scene::Location::SilentLocation, intensity);
+    }
 }
 
 std::unique_ptr<Audio::IAudioResult> StandInAudioProvider::Play3DSoundAtTransform(

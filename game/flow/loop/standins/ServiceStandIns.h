@@ -95,7 +95,8 @@ private:
     Engine::Event<> onPlayMusic_;
 };
 
-// A level without a zone graph; noises reach no enemy and go into the trace.
+// A level without a zone graph: every noise but Silence goes into the trace and reaches the enemies' hearing
+// from no place (SilentLocation).
 class StandInZonesAndNoise final : public Engine::Component,
                                    public IA::IZonesDataProvider,
                                    public Environment::Noise::INoiseManager {
@@ -103,6 +104,12 @@ public:
     void OnStartGame() override {}
     void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) override;
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise_;
+    }
+
+private:
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise_;
 };
 
 // Every cutscene plays for cutsceneSeconds of game time (a name it has no cutscene for is logged and ends
@@ -113,7 +120,7 @@ public:
 
     template <class F>
     static void DeclareFields(F& f) {
-        f.Field("cutsceneSeconds", &StandInCutsceneManager::cutsceneSeconds);
+        f.Field("cutsceneSeconds", &StandInCutsceneManager::cutsceneSeconds, Engine::kNotNegative);
     }
 
     const std::vector<Cutscenes::ICutscene*>& Cutscenes() const override { return cutscenes_; }

@@ -37,12 +37,14 @@
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
+#include "tests/game/enemy/StubEnemyBehaviour.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/audio/FakeMusicController.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/player/FakePlayer.h"
+#include "tests/game/player/FakePlayerCameraMovement.h"
 #include "tests/services/FakeAdsService.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptCancelPauseView.h"
@@ -404,10 +406,9 @@ private:
     Engine::Event<Audio::IAudioZone*, Engine::CancellationToken> audio_;
 };
 
-class FakeCamera final : public Player::IPlayerCamera, public Player::IPlayerCameraMovement {
+class FakeCamera final : public Player::IPlayerCamera, public Player::Testing::FakePlayerCameraMovement {
 public:
     explicit FakeCamera(Engine::Transform& transform) : transform_(transform) {}
-    Engine::Vector2 desired{0.0f, 0.0f};
     float farClip = 100.0f;
     int starts = 0;
     bool canLook = false;
@@ -435,30 +436,6 @@ public:
     void StartCamera() override { ++starts; }
     void SetRenderItems(bool) override {}
     void SetStunedTransform(bool) override {}
-
-    void SetDesiredRotation(Engine::Vector2 rotation) override { desired = rotation; }
-    Engine::Vector2 DesiredRotation() const override { return desired; }
-    void ForceRotation() override {}
-    void StartSmoothCamera() override {}
-    Environment::FollowRagdoll* FollowRagdoll() const override { return nullptr; }
-    Environment::LookAtTransform* LookAt() const override { return nullptr; }
-    Environment::FollowTransformSmooth* FollowSmooth() const override { return nullptr; }
-    void LookAtTarget(Engine::Transform&) override {}
-    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float,
-                                     Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> AttachToTransformAndCopy(Engine::Transform&, Engine::Vector3, float,
-                                            Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> SetTransformToFollow(Engine::Transform&, Engine::Vector3, float,
-                                        Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void UpdateMovement() override {}
-    void DoOrbit(Engine::Vector2) override {}
-    void SetCameraLimits(Player::ICameraParameters*) override {}
 
 private:
     Engine::Transform& transform_;
@@ -531,7 +508,7 @@ class FakeEnemy final : public Engine::Component,
                         public IA::Enemy::IEnemyPlayerKiller,
                         public IA::Enemy::IEnemyPlayerCatcher,
                         public IA::Enemy::IKillable,
-                        public IA::Enemy::IEnemyBehaviour {
+                        public IA::Testing::StubEnemyBehaviour {
 public:
     Journal* journal = nullptr;
     bool alive = true;
@@ -559,6 +536,10 @@ public:
 
     Engine::Event<>& OnKillPlayerBegin() override { return killBegin_; }
     Engine::Event<>& OnPlayerIsDead() override { return killEnd_; }
+    IA::ITarget* LastTargetKilled() const override { return nullptr; }
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
     Engine::Event<Engine::Transform*>& OnCatchTarget() override { return catch_; }
     void DisableAbility() override {}
     void BeginAbility() override { journal->Note(gameObject().name + ".BeginAbility"); }
@@ -569,6 +550,14 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return killed_; }
+    Engine::Event<>& OnResurrect() override { return resurrect_; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return temporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return ragdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return ragdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
     IA::Enemy::Behaviour::State MyState() const override { return state; }
     bool IsAgressiveBehaviour() const override { return false; }
@@ -582,6 +571,9 @@ private:
     Engine::Event<> killEnd_;
     Engine::Event<Engine::Transform*> catch_;
     Engine::Event<> killed_;
+    Engine::Event<> resurrect_;
+    Engine::Event<float> temporarilyKilled_;
+    Engine::Event<> ragdoll_;
 };
 
 class FakeTutorial final : public Engine::Component, public Tutorial::ITutorial {
@@ -638,6 +630,9 @@ public:
     void StopChase() override { journal_.Note("Chase.Stop"); }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise_;
+    }
     void Init(Views::ISceneTransitionView*, Player::IPlayer*,
               Zundrel::Data::Progression::IGameProgressService*) override {}
     void OnStartGame(IA::IZoneDetector&) override { journal_.Note("Teleport.OnStartGame"); }
@@ -660,6 +655,7 @@ private:
     Engine::Event<> end_;
     std::vector<Player::IInteractableHUD*> huds_;
     Engine::Event<Player::IInteractableHUD*> hud_;
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise_;
 };
 
 using FakeInputManager = Input::Testing::FakeGameInputControllerManager;

@@ -20,6 +20,7 @@
 #include "game/flow/teleport/TeleportZones.h"
 #include "game/player/interface/IPlayAnimation.h"
 #include "game/player/interface/IPlayer.h"
+#include "tests/game/enemy/FakeEnemyWalker.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/support/SourceDir.h"
@@ -323,12 +324,7 @@ TEST_F(TeleportZonesTest, InTheInitialPlaceOnlyMissionZonesTeleportAndTheMission
     EXPECT_TRUE(log.Contains("Start mission..."));
 }
 
-class Walker final : public Engine::Component, public IA::IEnemyWalker {
-public:
-    void MoveToTransformInstant(Engine::Transform& target) override {
-        transform().SetPositionAndRotation(target.position(), target.rotation());
-    }
-};
+using Walker = IA::Testing::FakeEnemyWalker;
 
 TEST(TeleportEnemyOnTriggerEnterTest, EnemiesAreMovedAtOnceAndOtherBodiesAreNot) {
     Engine::World world;

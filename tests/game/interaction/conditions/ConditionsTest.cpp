@@ -44,9 +44,18 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return e_[3]; }
+    Engine::Event<>& OnResurrect() override { return e_[4]; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return temporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return e_[5]; }
+    Engine::Event<>& OnRestoreRagdoll() override { return e_[5]; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
 private:
-    Engine::Event<> e_[4];
+    Engine::Event<> e_[6];
+    Engine::Event<float> temporarilyKilled_;
 };
 
 class ConditionsTest : public ::testing::Test, protected Testing::InteractionWorld {

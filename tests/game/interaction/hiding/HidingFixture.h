@@ -21,6 +21,7 @@
 #include "tests/game/interaction/InteractionFixture.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/game/player/FakePlayerCamera.h"
+#include "tests/game/player/FakePlayerCameraMovement.h"
 #include "tests/game/player/FakePlayerMovement.h"
 #include "tests/game/world/FakeNoiseManager.h"
 
@@ -66,34 +67,7 @@ private:
     Engine::Event<> dropped_;
 };
 
-class FakeCameraMovement final : public Player::IPlayerCameraMovement {
-public:
-    Engine::Vector2 desired{0.0f};
-
-    void SetDesiredRotation(Engine::Vector2 rotation) override { desired = rotation; }
-    Engine::Vector2 DesiredRotation() const override { return desired; }
-    void ForceRotation() override {}
-    void StartSmoothCamera() override {}
-    Environment::FollowRagdoll* FollowRagdoll() const override { return nullptr; }
-    Environment::LookAtTransform* LookAt() const override { return nullptr; }
-    Environment::FollowTransformSmooth* FollowSmooth() const override { return nullptr; }
-    void LookAtTarget(Engine::Transform&) override {}
-    Engine::Task<> AttachToTransform(Engine::Transform&, Engine::Vector3, float,
-                                     Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> AttachToTransformAndCopy(Engine::Transform&, Engine::Vector3, float,
-                                            Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    Engine::Task<> SetTransformToFollow(Engine::Transform&, Engine::Vector3, float,
-                                        Engine::CancellationToken) override {
-        return Engine::CompletedTask();
-    }
-    void UpdateMovement() override {}
-    void DoOrbit(Engine::Vector2) override {}
-    void SetCameraLimits(Player::ICameraParameters*) override {}
-};
+using FakeCameraMovement = Player::Testing::FakePlayerCameraMovement;
 
 class HidingWorld : public InteractionWorld {
 protected:

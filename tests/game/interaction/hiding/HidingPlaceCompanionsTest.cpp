@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/ai/interface/IEnemyLookForPlayerBehaviour.h"
+#include "tests/game/enemy/StubEnemyBehaviour.h"
 #include "game/enemy/ai/interface/IInteractableByEnemy.h"
 #include "tests/game/interaction/hiding/HidingFixture.h"
 
@@ -15,7 +16,9 @@ using Testing::Lines;
 namespace Enemy = IA::Enemy;
 
 // The enemy's current behaviour, which may be the search.
-class FakeBehaviour final : public Engine::Component, public Enemy::Behaviour::IEnemyLookForPlayerBehaviour {
+class FakeBehaviour final : public Engine::Component,
+                            public Enemy::Behaviour::IEnemyLookForPlayerBehaviour,
+                            public IA::Testing::StubEnemyBehaviour {
 public:
     bool aggressive = true;
     bool looking = false;

@@ -38,10 +38,21 @@ public:
     bool CanBeKilled() const override { return true; }
     void SetCanBeKilled(bool) override {}
     Engine::Event<>& OnBeKilled() override { return killed_; }
+    Engine::Event<>& OnResurrect() override { return resurrect_; }
+    void Init(Engine::CancellationToken) override {}
+    Engine::Event<float>& OnBeTemporarilyKilled() override { return temporarilyKilled_; }
+    Engine::Event<>& OnActiveRagdoll() override { return ragdoll_; }
+    Engine::Event<>& OnRestoreRagdoll() override { return ragdoll_; }
+    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
+    void Die(bool) override {}
+    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
 
 private:
     Engine::Event<float> trapped_;
     Engine::Event<> killed_;
+    Engine::Event<> resurrect_;
+    Engine::Event<float> temporarilyKilled_;
+    Engine::Event<> ragdoll_;
 };
 
 class PlayerComponent final : public Engine::Component, public Player::Testing::FakePlayer {};

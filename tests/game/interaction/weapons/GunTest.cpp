@@ -82,6 +82,10 @@ public:
         lines->push_back("noise " + std::to_string(static_cast<int>(intensity)));
     }
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise;
+    }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
 };
 
 class Factory final : public Utils::IZundrelFactory {

@@ -170,6 +170,10 @@ public:
     }
     void SetToSilence() override {}
     std::vector<Environment::Noise::NoiseIntensity> added;
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise;
+    }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
 };
 
 // A hand that holds one pretend item; drops count and end at once.

@@ -25,6 +25,10 @@ public:
     std::vector<NoiseIntensity> added;
     void AddNoise(Engine::Vector3, NoiseIntensity intensity) override { added.push_back(intensity); }
     void SetToSilence() override {}
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
+        return onNoise;
+    }
+    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
 };
 
 class FakeCapturer final : public IA::Capture::Capturer {
