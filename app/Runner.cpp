@@ -133,6 +133,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
     SceneManager scenes(world, assets, buildList);
     scenes.Install(loop);
+    services.FollowSceneLoads(scenes);
     InjectionRoot injection(world);
     injection.Attach(scenes);
 
@@ -181,6 +182,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
 
     UnloadEverything(world);
+    services.StopFollowingSceneLoads();
     injection.Detach();
     scenes.Uninstall(loop);
     loop.Remove(*input);

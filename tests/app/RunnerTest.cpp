@@ -108,8 +108,8 @@ std::string MessageOf(const Json& line) {
     return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
 }
 
-// A demo game, start to game over and back to the menu, lasts about 6420 frames of 1/60 s.
-constexpr int kOneGameFrames = 6500;
+// A demo game, start to game over and back to the menu, lasts about 7110 frames of 1/60 s.
+constexpr int kOneGameFrames = 7200;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -173,6 +173,72 @@ TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) 
 
 fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
+}
+
+// A floor's footprint in the game scene: x and z from its box collider, and its top.
+struct Floor {
+    std::string name;
+    float minX, maxX, minZ, maxZ, top;
+};
+
+std::vector<Floor> FloorsOfTheGameScene() {
+    const Json scene = Json::parse(ReadText(Zundrel::Testing::SourceDir() / "data/scenes/Game.scene.json"));
+    std::map<int64_t, const Json*> byId;
+    for (const Json& object : scene["objects"]) {
+        byId[object["id"].get<int64_t>()] = &object;
+    }
+    // The level's pieces are moved, never turned, by their parents.
+    const auto position = [&](const Json& object, int axis) {
+        float sum = 0.0f;
+        for (const Json* o = &object; o != nullptr;) {
+            sum += o->contains("position") ? (*o)["position"][axis].get<float>() : 0.0f;
+            o = o->contains("parent") ? byId[(*o)["parent"].get<int64_t>()] : nullptr;
+        }
+        return sum;
+    };
+    std::vector<Floor> floors;
+    for (const Json& object : scene["objects"]) {
+        const std::string name = object["name"];
+        if (name.find("Floor") == std::string::npos) {
+            continue;
+        }
+        for (const Json& component : object["components"]) {
+            if (component["type"] == "BoxCollider") {
+                const Json& size = component["fields"]["size"];
+                const float x = position(object, 0), y = position(object, 1), z = position(object, 2);
+                floors.push_back({name, x - size[0].get<float>() / 2, x + size[0].get<float>() / 2,
+                                  z - size[2].get<float>() / 2, z + size[2].get<float>() / 2,
+                                  y + size[1].get<float>() / 2});
+            }
+        }
+    }
+    return floors;
+}
+
+// The whole demo played by its script: no error line, every text found in the language's table, and
+// every item laid out over a floor of the level, clear of the walls around it.
+TEST(RunnerTest, TheDemoRunsCleanWithEveryTextTranslatedAndEveryItemInsideTheLevel) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    const std::vector<Floor> floors = FloorsOfTheGameScene();
+    ASSERT_FALSE(floors.empty());
+    int placed = 0;
+    for (const Json& line : lines) {
+        EXPECT_FALSE(line["kind"] == "log" && line["name"] == "error") << MessageOf(line);
+        EXPECT_FALSE(line["kind"] == "localization" && line["name"] == "missing") << line.dump();
+        if (line["kind"] == "items" && line["name"] == "placed") {
+            ++placed;
+            const Json& p = line["values"]["position"];
+            const float x = p[0].get<float>(), y = p[1].get<float>(), z = p[2].get<float>();
+            constexpr float kClear = 0.3f;  // half a wall and a little more
+            const bool inside = std::any_of(floors.begin(), floors.end(), [&](const Floor& f) {
+                return x > f.minX + kClear && x < f.maxX - kClear && z > f.minZ + kClear &&
+                       z < f.maxZ - kClear && y >= f.top - 0.01f && y < f.top + 3.0f;
+            });
+            EXPECT_TRUE(inside) << line.dump();
+        }
+    }
+    EXPECT_GT(placed, 0);
 }
 
 struct Pose {
@@ -352,7 +418,8 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         const Json& v = line["values"];
         if (line["kind"] == "door") {
             road.push_back(line["name"].get<std::string>() + " " + v["door"].get<std::string>());
-        } else if (line["kind"] == "noise" && v["intensity"].get<int>() >= 2 && !road.empty()) {
+        } else if (line["kind"] == "noise" && line["name"] == "AddNoise" && v["intensity"].get<int>() >= 2 &&
+                   !road.empty()) {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -402,10 +469,10 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
             road.push_back("HUD '" + v["message"].get<std::string>() + "' with " + selected + " selected");
         } else if (kind == "items" && name == "Grabbed") {
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound") {
+        } else if (kind == "sound" && name == "Play3D" && v["sound"] == "CupboardOpen") {
             road.push_back("sound " + v["sound"].get<std::string>() + " at " +
                            v["object"].get<std::string>());
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise") {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -530,7 +597,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise") {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();

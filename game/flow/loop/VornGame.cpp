@@ -373,7 +373,7 @@ Engine::Task<> VornGame::PlayIntroduction(Engine::CancellationToken token) {
 }
 
 Engine::Task<> VornGame::SpawnForNextDay(Engine::CancellationToken token) {
-    Puzles::IFirstPuzzleManager* manager = firstPuzzleManager_.Get();
+    Puzzles::IDayStartPuzzleManager* manager = firstPuzzleManager_.Get();
     if (manager == nullptr) {
         co_await InputController().SpawnPlayer(SpawnTransform(), true, true, token);
         co_return;
@@ -381,7 +381,7 @@ Engine::Task<> VornGame::SpawnForNextDay(Engine::CancellationToken token) {
     if (settings->Tutorial()) {
         manager->ShowTutorialPuzzle();
     } else {
-        if (Puzles::IFirstPuzzlesStateChecker* checker = firstPuzlesChecker_.Get()) {
+        if (Puzzles::IFirstPuzzlesStateChecker* checker = firstPuzlesChecker_.Get()) {
             checker->CheckCompletedPuzles();
         }
         manager->ShowRandomPuzzle();
@@ -490,8 +490,9 @@ void VornGame::SetSfxVolume(float value) {
 }
 
 void VornGame::FindPuzzleManagers() {
-    firstPuzzleManager_ = Engine::InterfaceRef(world().FindObjectOfType<Puzles::IFirstPuzzleManager>());
-    firstPuzlesChecker_ = Engine::InterfaceRef(world().FindObjectOfType<Puzles::IFirstPuzzlesStateChecker>());
+    firstPuzzleManager_ = Engine::InterfaceRef(world().FindObjectOfType<Puzzles::IDayStartPuzzleManager>());
+    firstPuzlesChecker_ =
+        Engine::InterfaceRef(world().FindObjectOfType<Puzzles::IFirstPuzzlesStateChecker>());
 }
 
 Input::IPlayerInputController& VornGame::InputController() const {

@@ -59,10 +59,10 @@ class IItemsInteractorPreview;
 class IPlayer;
 class IPlayerChaseDetector;
 }  // namespace Zundrel::Game::Player
-namespace Zundrel::Game::Puzles {
-class IFirstPuzzleManager;
+namespace Zundrel::Game::Puzzles {
+class IDayStartPuzzleManager;
 class IFirstPuzzlesStateChecker;
-}  // namespace Zundrel::Game::Puzles
+}  // namespace Zundrel::Game::Puzzles
 namespace Zundrel::Game::Interaction {
 class IPasswordGenerator;
 }
@@ -249,8 +249,8 @@ private:
     Engine::CancellationTokenSource cancellationTokenSourceLevel_;  // the current day's
     std::vector<Engine::InterfaceRef<Interaction::IPasswordGenerator>> passwordGenerators_;
     Engine::InterfaceRef<Audio::IAudioZonesController> audioZonesController_;
-    Engine::InterfaceRef<Puzles::IFirstPuzzleManager> firstPuzzleManager_;
-    Engine::InterfaceRef<Puzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
+    Engine::InterfaceRef<Puzzles::IDayStartPuzzleManager> firstPuzzleManager_;
+    Engine::InterfaceRef<Puzzles::IFirstPuzzlesStateChecker> firstPuzlesChecker_;
     Engine::InterfaceRef<Input::IPlayerInputController> playerInputController_;
     Engine::Ref<EnemiesStarter> enemiesStarter_;
     GameDay day_{*this};  // the running day, if any

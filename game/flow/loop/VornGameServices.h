@@ -30,7 +30,7 @@
 #include "game/player/interface/IItemsInteractorPreview.h"
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerChaseDetector.h"
-#include "game/puzzles/interface/IFirstPuzzleManager.h"
+#include "game/puzzles/interface/IDayStartPuzzleManager.h"
 #include "game/puzzles/interface/IPasswordGenerator.h"
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"

@@ -79,7 +79,7 @@ protected:
 // A shot checks a square of the target board.
 class CheckSquareOnGetShot : public OnGetShotReaction {
 public:
-    Engine::Ref<Puzzles::BoardSquare> boardSquare;
+    Engine::Ref<Puzzles::Board::BoardSquare> boardSquare;
 
     template <class F>
     static void DeclareFields(F& f) {

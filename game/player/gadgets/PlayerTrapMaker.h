@@ -15,6 +15,7 @@
 #include "game/player/gadgets/TrapSpawner.h"
 #include "game/player/gadgets/Watched.h"
 #include "game/player/interface/IListenAdsAvailable.h"
+#include "game/player/interface/IPlayerTrapMaker.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -23,7 +24,7 @@ namespace Zundrel::Game::Player {
 
 // The trap gadget on the trap button: each tap lays a trap on the floor below the trap point, counted per
 // playable character; without traps the button asks for a rewarded advert that gives 3 more.
-class PlayerTrapMaker final : public Engine::Component, public IListenAdsAvailable {
+class PlayerTrapMaker final : public Engine::Component, public IListenAdsAvailable, public IPlayerTrapMaker {
 public:
     static constexpr float kFloorRayLength = 10.0f;
     static constexpr float kTrapLift = 0.1f;
@@ -63,7 +64,7 @@ public:
     // Gives every character startAmount traps and starts with the spawner of playerID.
     void OnStartGame(int playerID, int startAmount);
     // Switches to another character's spawner and its icons.
-    void SwapTrapSpawner(int playerID);
+    void SwapTrapSpawner(int playerID) override;
     void OnRewardedVideoAvailable(bool available) override;
     // The button handler while traps are left.
     void PutTrap();

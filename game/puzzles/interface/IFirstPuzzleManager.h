@@ -4,7 +4,7 @@ namespace Zundrel::Engine {
 class Transform;
 }
 
-namespace Zundrel::Game::Puzles {
+namespace Zundrel::Game::Puzzles {
 
 // The starting-room puzzles the player wakes up in between days.
 class IFirstPuzzleManager {
@@ -30,4 +30,4 @@ public:
     virtual void CheckCompletedPuzles() = 0;
 };
 
-}  // namespace Zundrel::Game::Puzles
+}  // namespace Zundrel::Game::Puzzles

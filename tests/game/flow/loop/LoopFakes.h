@@ -32,7 +32,7 @@
 #include "game/player/interface/IPlayer.h"
 #include "game/player/interface/IPlayerCamera.h"
 #include "game/player/interface/IPlayerChaseDetector.h"
-#include "game/puzzles/interface/IFirstPuzzleManager.h"
+#include "game/puzzles/interface/IDayStartPuzzleManager.h"
 #include "game/tutorial/interface/ITutorial.h"
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
@@ -588,8 +588,8 @@ public:
 
 // The starting-room puzzles: each shown puzzle puts the player at the puzzle point, crouched and hidden.
 class FakeFirstPuzzles final : public Engine::Component,
-                               public Puzles::IFirstPuzzleManager,
-                               public Puzles::IFirstPuzzlesStateChecker {
+                               public Puzzles::IDayStartPuzzleManager,
+                               public Puzzles::IFirstPuzzlesStateChecker {
 public:
     Journal* journal = nullptr;
     Engine::SceneObject* point = nullptr;
@@ -601,6 +601,19 @@ public:
     void ShowTutorialPuzzle() override { journal->Note("Puzzles.ShowTutorial"); }
     void SetCurrentPuzzleShown() override {}
     void CheckCompletedPuzles() override { journal->Note("Puzzles.Check"); }
+};
+
+// A starting-room manager that the level drives itself, as the two-character one: the loop leaves it alone.
+class FakeLevelDrivenPuzzles final : public Engine::Component, public Puzzles::IFirstPuzzleManager {
+public:
+    Journal* journal = nullptr;
+    Engine::Transform* PlayerPuzzleTransform() const override { return &transform(); }
+    bool PuzzlePlayerBeginStandingUp() const override { return false; }
+    bool PlayerIsVisible() const override { return false; }
+    void ShowRandomPuzzle() override { journal->Note("LevelPuzzles.ShowRandom"); }
+    void ShowNextPuzzle() override { journal->Note("LevelPuzzles.ShowNext"); }
+    void ShowTutorialPuzzle() override { journal->Note("LevelPuzzles.ShowTutorial"); }
+    void SetCurrentPuzzleShown() override {}
 };
 
 class FakeRouteTitle final : public Engine::Component, public Views::IRouteMessageSelector {
@@ -620,6 +633,19 @@ class FakeNeighbours final : public Scene::Spawn::IItemsFacade,
 public:
     explicit FakeNeighbours(Journal& journal) : journal_(journal) {}
     void OnStartGame() override { journal_.Note("Neighbours.OnStartGame"); }
+    Scene::ZoneWaypointData* GetDestinationToSearch(IA::IZoneDetector&, Engine::Vector3) override {
+        return nullptr;
+    }
+    Scene::ZoneWaypointData* GetDestinationToPatrol(IA::IZoneDetector&, Engine::Vector3) override {
+        return nullptr;
+    }
+    Scene::ZoneTrigger* GetStartZoneForLocation(IA::IZoneDetector&, Scene::Location) override {
+        return nullptr;
+    }
+    Scene::ZoneWaypointData* GetWaypointToEscapeFromCurrentLocation(IA::IZoneDetector&) override {
+        return nullptr;
+    }
+    bool IsInEscapeZone(IA::IZoneDetector&, Engine::Vector3) override { return false; }
     Scriptables::Items::IItemData* GetItem(const std::string&) override { return nullptr; }
     Engine::SceneObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
     Engine::Event<>& OnStartChase() override { return start_; }
@@ -627,6 +653,9 @@ public:
     void Initialize(const std::vector<Engine::SceneObject*>& enemies, Engine::CancellationToken) override {
         journal_.Note("Chase.Initialize(" + std::to_string(enemies.size()) + ")");
     }
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity, float) override {}
     void StopChase() override { journal_.Note("Chase.Stop"); }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
     void SetToSilence() override {}

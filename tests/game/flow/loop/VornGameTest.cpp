@@ -23,7 +23,9 @@
 #include "game/flow/loop/standins/ServiceStandIns.h"
 #include "game/flow/progress/BasicGameProgressService.h"
 #include "game/flow/progress/RouteManager.h"
+#include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/flow/loop/LoopFakes.h"
+#include "tests/game/world/FakeNoiseManager.h"
 
 namespace Zundrel::Game {
 namespace {
@@ -149,6 +151,11 @@ protected:
         enemy = &world.CreateObject("Enemy", nullptr, &scene).AddComponent<FakeEnemy>();
         enemy->journal = &journal;
         starter->enemiesAIsObjects = {&enemy->gameObject()};
+        if (withLevelDrivenPuzzles) {
+            world.CreateObject("LevelPuzzles", nullptr, &scene)
+                .AddComponent<FakeLevelDrivenPuzzles>()
+                .journal = &journal;
+        }
         if (withPuzzles) {
             auto& puzzles = world.CreateObject("Puzzles", nullptr, &scene).AddComponent<FakeFirstPuzzles>();
             puzzles.journal = &journal;
@@ -240,6 +247,7 @@ protected:
     FakeTutorial* tutorial = nullptr;
     bool withTutorial = false;
     bool withPuzzles = false;
+    bool withLevelDrivenPuzzles = false;
     Engine::Task<bool> sequence;
 };
 
@@ -498,6 +506,16 @@ TEST_F(VornGameTest, WithStartingRoomPuzzlesLaterDaysSpawnAtThePuzzlePointAndThe
                      "Input.SpawnPlayer(PuzzlePoint,down,hidden)", "Input.SpawnPlayer(Spawn,up,visible)"}));
 }
 
+TEST_F(VornGameTest, AStartingRoomManagerTheLevelDrivesItselfIsLeftAloneBetweenDays) {
+    withLevelDrivenPuzzles = true;
+    Start();
+    RunToDay(1);
+    Kill();
+    RunToDay(2);
+    EXPECT_EQ(journal.Only({"Input.SpawnPlayer", "LevelPuzzles."}),
+              (Lines{"Input.SpawnPlayer(Spawn,up,visible)", "Input.SpawnPlayer(Spawn,up,visible)"}));
+}
+
 TEST_F(VornGameTest, AMissingGameOverScreenIsLoggedAndTheLoopGoesBackToTheMenu) {
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     canvas.views = {completeView, popup};
@@ -583,16 +601,16 @@ TEST_F(VornGameTest, OnlyTheLoadOfAGameSceneStopsTheMusic) {
 // The headless run's path with the scripted stand-ins in place of the menu, the player input and the
 // enemy: menu, game scene, a day, a death, game over, menu; the tracer logs the loop's stages in order.
 TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAndBack) {
+    static Environment::Noise::Testing::FakeNoiseManager noise;
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     auto& standInMenu = world.CreateObject("StandInMenu", nullptr, &world.persistentScene())
                             .AddComponent<StandIns::StandInMainMenu>();
     game->mainMenu = &standInMenu;
     Engine::SceneObject& services = world.CreateObject("StandInServices", nullptr, &world.persistentScene());
-    game->audioProvider = &services.AddComponent<StandIns::StandInAudioProvider>();
+    static Audio::Testing::FakeAudioProvider audio;
+    game->audioProvider = &audio;
     game->musicController = &services.AddComponent<StandIns::StandInMusicController>();
-    auto& zones = services.AddComponent<StandIns::StandInZonesAndNoise>();
-    game->zonesDataProvider = &zones;
-    game->noiseManager = &zones;
+    game->noiseManager = &noise;
     auto& standInCutscenes = services.AddComponent<StandIns::StandInCutsceneManager>();
     game->cutsceneManager = &standInCutscenes;
     cutScenesProvider->cutsceneManager = &standInCutscenes;
