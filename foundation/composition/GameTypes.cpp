@@ -16,6 +16,8 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/audio/music/MusicTypes.h"
+#include "game/cutscenes/CutsceneTypes.h"
 #include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
@@ -97,6 +99,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
+    Game::Cutscenes::RegisterCutsceneTypes(registry);
+    Game::Audio::RegisterMusicTypes(registry);
     Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);

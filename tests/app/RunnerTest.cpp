@@ -597,7 +597,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise" && name == "AddNoise") {
+        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -652,6 +652,35 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheNoteAndOpensTheKeypa
                                               "note shows the StudyCode", "entered 77", "entered 777",
                                               "Achieve KeypadOpened", "Código de StudyCode",
                                               "KeypadCode falls back", "Código de KeypadCode"}));
+}
+
+// The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
+// guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
+TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<int64_t> sightedAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message == "GameLoop: OnStartLevel" || message.rfind("Start Angle to see is ", 0) == 0 ||
+            message.find("CHANGE BEHAVIOUR") != std::string::npos ||
+            message.find("kills the player") != std::string::npos) {
+            road.push_back(message);
+            if (!sightedAt && message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+                sightedAt = line["frame"].get<int64_t>();
+            }
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
+                                        "StandIn: enemy 'Guard' kills the player"}));
+    ASSERT_TRUE(sightedAt);
+    EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/EnemyStandIns.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameOverViewStandIn.h"
@@ -38,6 +39,11 @@ std::vector<StandInType> StandInTypes() {
         {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
         {"ZoneDetectorStandIn", &RegisterStandIn<ZoneDetectorStandIn>},
+        {"EnemyWalkerStandIn", &RegisterStandIn<EnemyWalkerStandIn>},
+        {"EnemyAnimatorStandIn", &RegisterStandIn<EnemyAnimatorStandIn>},
+        {"PatrolStandIn", &RegisterStandIn<PatrolStandIn>},
+        {"FollowPlayerStandIn", &RegisterStandIn<FollowPlayerStandIn>},
+        {"EnemyKillerStandIn", &RegisterStandIn<EnemyKillerStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

@@ -1,0 +1,116 @@
+#include "foundation/composition/standins/EnemyStandIns.h"
+
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/async/Waits.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+
+namespace Zundrel::Composition {
+
+Engine::Vector3 EnemyWalkerStandIn::Position() const {
+    return transform().position();
+}
+
+Engine::Task<> EnemyWalkerStandIn::MoveToTransform(Engine::Transform& transformToMove,
+                                                   Game::Scene::Location) {
+    MoveToTransformInstant(transformToMove);
+    return Engine::CompletedTask();
+}
+
+void EnemyWalkerStandIn::MoveToTransformInstant(Engine::Transform& target) {
+    transform().SetPositionAndRotation(target.position(), target.rotation());
+}
+
+Engine::Task<> EnemyWalkerStandIn::MoveToTransformSmooth(Engine::Transform& transformToMove) {
+    return MoveToTransform(transformToMove, Game::Scene::Location::Initial);
+}
+
+Engine::Task<> EnemyWalkerStandIn::MoveToTransformSmooth(Engine::Transform& transformToMove, float) {
+    return MoveToTransform(transformToMove, Game::Scene::Location::Initial);
+}
+
+Engine::Task<> EnemyWalkerStandIn::MoveToPosition(Engine::Vector3 position) {
+    MoveToPositionInstant(position);
+    return Engine::CompletedTask();
+}
+
+void EnemyWalkerStandIn::MoveToPositionInstant(Engine::Vector3 position) {
+    transform().SetPosition(position);
+}
+
+Engine::Task<> EnemyAnimatorStandIn::SeePlayerReaction(Engine::CancellationToken) {
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> EnemyAnimatorStandIn::GetUp(Engine::CancellationToken) {
+    return Engine::CompletedTask();
+}
+
+Engine::Task<bool> EnemyAnimatorStandIn::PlayCustomAnimation(std::vector<const Engine::AnimationClip*>,
+                                                             bool) {
+    return Engine::FromResult(true);
+}
+
+Engine::Task<bool> EnemyAnimatorStandIn::PlayCustomAnimation(std::vector<const Engine::AnimationClip*>, bool,
+                                                             float) {
+    return Engine::FromResult(true);
+}
+
+Engine::Task<bool> EnemyAnimatorStandIn::StopAtTransformAndPlayCustomAnimation(
+    Engine::Transform*, std::vector<const Engine::AnimationClip*>, bool, float) {
+    return Engine::FromResult(true);
+}
+
+Engine::Task<> FollowPlayerStandIn::BeginBehaviour(Game::IA::Enemy::Abilities::IEnemyAnimator* enemyAnimator,
+                                                   Engine::CancellationToken cancellationToken) {
+    EnemyBehaviour::BeginBehaviour(enemyAnimator, cancellationToken).Forget();
+    EndAfterChase(++run_, cancellationToken).Forget();
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> FollowPlayerStandIn::EndAfterChase(uint32_t run, Engine::CancellationToken cancellationToken) {
+    co_await Engine::Delay(Engine::Seconds(chaseSeconds), cancellationToken);
+    if (run == run_) {
+        Engine::Log::Info("StandIn: " + gameObject().name + " gives up the chase");
+        OnEndBehaviour().Invoke();
+    }
+}
+
+Engine::Task<> EnemyKillerStandIn::Die(bool, float) {
+    return Engine::CompletedTask();
+}
+
+Engine::Task<> EnemyKillerStandIn::BackFromDead(bool) {
+    return Engine::CompletedTask();
+}
+
+void EnemyKillerStandIn::Init(Engine::CancellationToken) {
+    armed_ = true;
+    startedAt_ = world().clock.time;
+    Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' starts");
+}
+
+void EnemyKillerStandIn::Update() {
+    if (!armed_ || !catching_) {
+        return;
+    }
+    const bool timeUp = killAfterSeconds > 0.0f && world().clock.time - startedAt_ >= killAfterSeconds;
+    const bool key = !killKey.empty() && Engine::Input::Of(world()).GetKeyDown(killKey);
+    if (timeUp || key) {
+        armed_ = false;
+        onCatchTarget_.Invoke(&transform());
+    }
+}
+
+Engine::Task<> EnemyKillerStandIn::Kill(Game::IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3,
+                                        Engine::CancellationToken) {
+    Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' kills the player");
+    onKillPlayerBegin_.Invoke();
+    co_await Engine::Delay(Engine::Seconds(killSeconds));
+    onPlayerIsDead_.Invoke();
+}
+
+}  // namespace Zundrel::Composition
