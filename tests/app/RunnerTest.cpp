@@ -618,7 +618,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
 }
 
-TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheNoteAndOpensTheKeypadWith777) {
+TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheKeypadWith777) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
     // Every game's codes at the top of its pass, the note's labels, and what the keypad made of each enter.
