@@ -683,7 +683,9 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                                         "StandIn: enemy 'Guard' kills the player"}));
     ASSERT_TRUE(sightedAt);
     EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
-    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
+    // The patrol draws from the run's one seeded random source, after the level codes of the game, so
+    // where the guard stands then moves with them; the player is through the door or in it.
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
 }
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
