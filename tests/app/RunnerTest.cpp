@@ -618,6 +618,42 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
 }
 
+TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheKeypadWith777) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Every game's codes at the top of its pass, the note's labels, and what the keypad made of each enter.
+    std::vector<std::string> road;
+    std::string studyCode;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const Json& v = line["values"];
+        if (message.rfind("Código de ", 0) == 0) {
+            road.push_back(message.substr(0, message.find(':')));
+            if (studyCode.empty() && message.rfind("Código de StudyCode: ", 0) == 0) {
+                studyCode = message.substr(std::string("Código de StudyCode: ").size());
+            }
+        } else if (message.find("no acceptable code for 'KeypadCode'") != std::string::npos) {
+            road.push_back("KeypadCode falls back");
+        } else if (line["kind"] == "codes" && line["name"] == "LabelsShown") {
+            std::string labels;
+            for (const Json& label : v["labels"]) {
+                labels += label.get<std::string>();
+            }
+            road.push_back(labels == studyCode ? "note shows the StudyCode" : "note shows " + labels);
+        } else if (line["kind"] == "codes" && line["name"] == "CodeScreenEntered") {
+            road.push_back("entered " + v["code"].get<std::string>());
+        } else if (line["kind"] == "checkable" && v["event"] == "KeypadOpened") {
+            road.push_back(line["name"].get<std::string>() + " KeypadOpened");
+        }
+    }
+    // The keypad's code can only be 777, so the second game's draw falls back to it.
+    EXPECT_EQ(studyCode.size(), 4u);
+    EXPECT_EQ(road, (std::vector<std::string>{"Código de StudyCode", "Código de KeypadCode",
+                                              "note shows the StudyCode", "entered 77", "entered 777",
+                                              "Achieve KeypadOpened", "Código de StudyCode",
+                                              "KeypadCode falls back", "Código de KeypadCode"}));
+}
+
 // The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
 // guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
@@ -636,15 +672,61 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
             }
         }
     }
+    // The guard patrols between the hall and the living room, so it meets the player more than once.
     EXPECT_EQ(road,
               (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
                                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
                                         "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // still in sight
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",
                                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
                                         "StandIn: enemy 'Guard' kills the player"}));
     ASSERT_TRUE(sightedAt);
     EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
-    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
+    // The patrol draws from the run's one seeded random source, after the level codes of the game, so
+    // where the guard stands then moves with them; the player is through the door or in it.
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
+}
+
+TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> zones;
+    std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
+    std::vector<Json> poses;
+    for (const Json& line : lines) {
+        EXPECT_THAT(MessageOf(line), ::testing::Not(HasSubstr("MAL: no se ha podido asignar el path")));
+        if (line["kind"] != "enemy" || line["values"]["enemy"] != "Guard") {
+            continue;
+        }
+        if (line["name"] == "EnterZone") {
+            zones.push_back(line["values"]["zone"].get<std::string>());
+        } else if (line["name"] == "PatrolTo") {
+            waypoints.emplace_back(line["values"]["zone"].get<std::string>(), line["values"]["position"]);
+        } else if (line["name"] == "pose") {
+            poses.push_back(line["values"]["position"]);
+        }
+    }
+    // Placed at its post in the hall, then through the doorway and back, more than once.
+    ASSERT_GE(zones.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
+              (std::vector<std::string>{"HallZone", "LivingRoomZone", "HallZone", "LivingRoomZone"}));
+    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
+    const auto reached = [&](const std::string& zone) {
+        for (const auto& [name, at] : waypoints) {
+            for (const Json& pose : poses) {
+                const float dx = pose[0].get<float>() - at[0].get<float>();
+                const float dz = pose[2].get<float>() - at[2].get<float>();
+                if (name == zone && std::sqrt(dx * dx + dz * dz) < 0.7f) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(reached("HallZone"));
+    EXPECT_TRUE(reached("LivingRoomZone"));
+    EXPECT_GT(poses.size(), 20u) << "it walks the whole day";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

@@ -10,60 +10,6 @@
 
 namespace Zundrel::Composition {
 
-Engine::Vector3 EnemyWalkerStandIn::Position() const {
-    return transform().position();
-}
-
-Engine::Task<> EnemyWalkerStandIn::MoveToTransform(Engine::Transform& transformToMove,
-                                                   Game::Scene::Location) {
-    MoveToTransformInstant(transformToMove);
-    return Engine::CompletedTask();
-}
-
-void EnemyWalkerStandIn::MoveToTransformInstant(Engine::Transform& target) {
-    transform().SetPositionAndRotation(target.position(), target.rotation());
-}
-
-Engine::Task<> EnemyWalkerStandIn::MoveToTransformSmooth(Engine::Transform& transformToMove) {
-    return MoveToTransform(transformToMove, Game::Scene::Location::Initial);
-}
-
-Engine::Task<> EnemyWalkerStandIn::MoveToTransformSmooth(Engine::Transform& transformToMove, float) {
-    return MoveToTransform(transformToMove, Game::Scene::Location::Initial);
-}
-
-Engine::Task<> EnemyWalkerStandIn::MoveToPosition(Engine::Vector3 position) {
-    MoveToPositionInstant(position);
-    return Engine::CompletedTask();
-}
-
-void EnemyWalkerStandIn::MoveToPositionInstant(Engine::Vector3 position) {
-    transform().SetPosition(position);
-}
-
-Engine::Task<> EnemyAnimatorStandIn::SeePlayerReaction(Engine::CancellationToken) {
-    return Engine::CompletedTask();
-}
-
-Engine::Task<> EnemyAnimatorStandIn::GetUp(Engine::CancellationToken) {
-    return Engine::CompletedTask();
-}
-
-Engine::Task<bool> EnemyAnimatorStandIn::PlayCustomAnimation(std::vector<const Engine::AnimationClip*>,
-                                                             bool) {
-    return Engine::FromResult(true);
-}
-
-Engine::Task<bool> EnemyAnimatorStandIn::PlayCustomAnimation(std::vector<const Engine::AnimationClip*>, bool,
-                                                             float) {
-    return Engine::FromResult(true);
-}
-
-Engine::Task<bool> EnemyAnimatorStandIn::StopAtTransformAndPlayCustomAnimation(
-    Engine::Transform*, std::vector<const Engine::AnimationClip*>, bool, float) {
-    return Engine::FromResult(true);
-}
-
 Engine::Task<> FollowPlayerStandIn::BeginBehaviour(Game::IA::Enemy::Abilities::IEnemyAnimator* enemyAnimator,
                                                    Engine::CancellationToken cancellationToken) {
     EnemyBehaviour::BeginBehaviour(enemyAnimator, cancellationToken).Forget();

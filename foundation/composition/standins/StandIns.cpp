@@ -15,7 +15,7 @@
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "foundation/composition/standins/TakeSelectedItemOnClick.h"
-#include "foundation/composition/standins/ZoneDetectorStandIn.h"
+#include "foundation/composition/standins/ZonePatrolStandIn.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -36,12 +36,9 @@ std::vector<StandInType> StandInTypes() {
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
+        {"ZonePatrolStandIn", &RegisterInjectableStandIn<ZonePatrolStandIn>},
         {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
-        {"ZoneDetectorStandIn", &RegisterStandIn<ZoneDetectorStandIn>},
-        {"EnemyWalkerStandIn", &RegisterStandIn<EnemyWalkerStandIn>},
-        {"EnemyAnimatorStandIn", &RegisterStandIn<EnemyAnimatorStandIn>},
-        {"PatrolStandIn", &RegisterStandIn<PatrolStandIn>},
         {"FollowPlayerStandIn", &RegisterStandIn<FollowPlayerStandIn>},
         {"EnemyKillerStandIn", &RegisterStandIn<EnemyKillerStandIn>},
     };
