@@ -27,7 +27,7 @@ namespace Zundrel::Game::Audio {
 class IAudioProvider;
 
 // A trigger volume that names its ambience, may switch a reverb zone on and owns 3D sound objects.
-class AudioZone final : public Engine::Component, public IAudioZone {
+class AudioZone final : public Engine::Component, public Scene::IZoneTrigger, public IAudioZone {
 public:
     std::string ambientSound;
     bool reverbActivated = false;
