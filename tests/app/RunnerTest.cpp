@@ -296,10 +296,10 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
 }
 
-TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
+TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWithItsSound) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
-    // The hand's road, with what was selected when the drawer was used.
+    // The hand's road, with what was selected when the drawer was used, and the drawer's sound.
     std::vector<std::string> road;
     std::string selected;
     for (const Json& line : lines) {
@@ -317,10 +317,13 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
             }
         } else if (line["kind"] == "checkable" && line["values"]["event"] == "DrawerOpened") {
             road.push_back(line["name"].get<std::string>() + " DrawerOpened with " + selected + " selected");
+        } else if (line["kind"] == "sound" && line["name"] == "Play3DAtPosition") {
+            road.push_back("sound " + line["values"]["sound"].get<std::string>());
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
-                                              "Achieve DrawerOpened with DRAWER selected"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
+                                        "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
@@ -597,7 +600,8 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
+        } else if (kind == "noise" && name == "AddNoise" &&
+                   v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
