@@ -4,6 +4,7 @@
 
 #include "app/DataCheck.h"
 #include "app/EngineServices.h"
+#include "app/LevelPicture.h"
 #include "app/RunSummary.h"
 #include "app/RunnerComponents.h"
 #include "engine/async/TaskScheduler.h"
@@ -195,6 +196,13 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     if (options.help) {
         out << HelpText();
         return 0;
+    }
+    if (!options.picture.empty()) {
+        TypeRegistry& types = TypeRegistry::Default();
+        RegisterEveryType(types, options.dataFolder);
+        return DrawLevelPicture(
+            {options.dataFolder, options.pictureScene, options.pictureTrace, options.picture}, types, out,
+            err);
     }
     if (options.checkData) {
         TypeRegistry& types = TypeRegistry::Default();

@@ -16,7 +16,10 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/audio/music/MusicTypes.h"
+#include "game/cutscenes/CutsceneTypes.h"
 #include "game/audio/provider/AudioTypes.h"
+#include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
@@ -96,6 +99,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
+    Game::Cutscenes::RegisterCutsceneTypes(registry);
+    Game::Audio::RegisterMusicTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);

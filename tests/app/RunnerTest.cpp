@@ -597,7 +597,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise" && name == "AddNoise") {
+        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -616,6 +616,79 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
                                               "sound BombExplosion"}));
     ASSERT_TRUE(countDownAt && explosionAt);
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
+// The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
+// guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
+TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<int64_t> sightedAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message == "GameLoop: OnStartLevel" || message.rfind("Start Angle to see is ", 0) == 0 ||
+            message.find("CHANGE BEHAVIOUR") != std::string::npos ||
+            message.find("kills the player") != std::string::npos) {
+            road.push_back(message);
+            if (!sightedAt && message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+                sightedAt = line["frame"].get<int64_t>();
+            }
+        }
+    }
+    // The guard patrols between the hall and the living room, so it meets the player more than once.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // still in sight
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
+                                        "StandIn: enemy 'Guard' kills the player"}));
+    ASSERT_TRUE(sightedAt);
+    EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
+}
+
+TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> zones;
+    std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
+    std::vector<Json> poses;
+    for (const Json& line : lines) {
+        EXPECT_THAT(MessageOf(line), ::testing::Not(HasSubstr("MAL: no se ha podido asignar el path")));
+        if (line["kind"] != "enemy" || line["values"]["enemy"] != "Guard") {
+            continue;
+        }
+        if (line["name"] == "EnterZone") {
+            zones.push_back(line["values"]["zone"].get<std::string>());
+        } else if (line["name"] == "PatrolTo") {
+            waypoints.emplace_back(line["values"]["zone"].get<std::string>(), line["values"]["position"]);
+        } else if (line["name"] == "pose") {
+            poses.push_back(line["values"]["position"]);
+        }
+    }
+    // Placed at its post in the hall, then through the doorway and back, more than once.
+    ASSERT_GE(zones.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
+              (std::vector<std::string>{"HallZone", "LivingRoomZone", "HallZone", "LivingRoomZone"}));
+    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
+    const auto reached = [&](const std::string& zone) {
+        for (const auto& [name, at] : waypoints) {
+            for (const Json& pose : poses) {
+                const float dx = pose[0].get<float>() - at[0].get<float>();
+                const float dz = pose[2].get<float>() - at[2].get<float>();
+                if (name == zone && std::sqrt(dx * dx + dz * dz) < 0.7f) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(reached("HallZone"));
+    EXPECT_TRUE(reached("LivingRoomZone"));
+    EXPECT_GT(poses.size(), 20u) << "it walks the whole day";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
