@@ -104,19 +104,7 @@ Engine::Task<> StandInEnemy::StartAI(Engine::CancellationToken) {
     killing_ = false;
     startedAt_ = world().clock.time;
     Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' starts");
-    if (noiseManager != nullptr && !listening_) {
-        noiseManager->OnNoise().Add(this, &StandInEnemy::OnNoise);
-        listening_ = true;
-    }
     return Engine::CompletedTask();
-}
-
-void StandInEnemy::OnNoise(Engine::Vector3 position, Scene::Location location,
-                           Environment::Noise::NoiseIntensity intensity) {
-    Engine::Log::Info("StandIn: enemy '" + gameObject().name + "' hears a noise of intensity " +
-                      std::to_string(static_cast<int>(intensity)) + " from location " +
-                      std::to_string(static_cast<int>(location)) + " at " + std::to_string(position.x) + ", " +
-                      std::to_string(position.z));
 }
 
 Engine::Task<> StandInEnemy::StartAI(IA::Enemy::IEnemyStatePosition*, Engine::CancellationToken ct) {
@@ -125,10 +113,6 @@ Engine::Task<> StandInEnemy::StartAI(IA::Enemy::IEnemyStatePosition*, Engine::Ca
 
 void StandInEnemy::StopAI() {
     running_ = false;
-    if (noiseManager != nullptr && listening_) {
-        noiseManager->OnNoise().Remove(this, &StandInEnemy::OnNoise);
-        listening_ = false;
-    }
 }
 
 void StandInEnemy::Update() {
@@ -155,7 +139,7 @@ std::span<const StandInType> GameFlowLoopStandInTypes() {
         {"StandInMainMenu", &RegisterInjectableStandIn<StandInMainMenu>},
         {"StandInTransitionView", &RegisterStandIn<StandInTransitionView>},
         {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
-        {"StandInEnemy", &RegisterInjectableStandIn<StandInEnemy>},
+        {"StandInEnemy", &RegisterStandIn<StandInEnemy>},
     };
     return types;
 }

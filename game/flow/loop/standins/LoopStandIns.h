@@ -14,7 +14,6 @@
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/loop/standins/StandInType.h"
-#include "game/world/interface/INoiseManager.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
 #include "ui/menus/interface/IMainMenu.h"
@@ -140,16 +139,8 @@ public:
         f.Field("killSeconds", &StandInEnemy::killSeconds, Engine::kNotNegative);
         f.Field("killKey", &StandInEnemy::killKey);
     }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.InjectOptional(&StandInEnemy::noiseManager);
-    }
-
-    // While it runs, every announced noise is logged as heard.
-    Environment::Noise::INoiseManager* noiseManager = nullptr;
 
     void Update() override;
-    void OnDestroy() override { StopAI(); }
 
     Engine::Event<IAI*, Engine::Vector3>& OnPlayerSeen() override { return onPlayerSeen_; }
     Engine::Vector3 Position() const override;
@@ -225,7 +216,6 @@ private:
         return Engine::FromResult(IA::Enemy::Behaviour::State::Patrol);
     }
     Engine::Task<> KillPlayer();
-    void OnNoise(Engine::Vector3 position, Scene::Location location, Environment::Noise::NoiseIntensity intensity);
 
     Engine::Event<IAI*, Engine::Vector3> onPlayerSeen_;
     Engine::Event<> onKillPlayerBegin_;
@@ -241,7 +231,6 @@ private:
     Engine::Event<> onCloseEyes_;
     bool running_ = false;
     bool killing_ = false;
-    bool listening_ = false;
     bool alive_ = true;
     double startedAt_ = 0.0;
 };
