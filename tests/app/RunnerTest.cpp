@@ -296,10 +296,10 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
 }
 
-TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
+TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWithItsSound) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
-    // The hand's road, with what was selected when the drawer was used.
+    // The hand's road, with what was selected when the drawer was used, and the drawer's sound.
     std::vector<std::string> road;
     std::string selected;
     for (const Json& line : lines) {
@@ -317,10 +317,13 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
             }
         } else if (line["kind"] == "checkable" && line["values"]["event"] == "DrawerOpened") {
             road.push_back(line["name"].get<std::string>() + " DrawerOpened with " + selected + " selected");
+        } else if (line["kind"] == "sound" && line["name"] == "Play3DAtPosition") {
+            road.push_back("sound " + line["values"]["sound"].get<std::string>());
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
-                                              "Achieve DrawerOpened with DRAWER selected"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
+                                        "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
@@ -635,7 +638,8 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
+        } else if (kind == "noise" && name == "AddNoise" &&
+                   v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -654,6 +658,42 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
                                               "sound BombExplosion"}));
     ASSERT_TRUE(countDownAt && explosionAt);
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
+TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheKeypadWith777) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Every game's codes at the top of its pass, the note's labels, and what the keypad made of each enter.
+    std::vector<std::string> road;
+    std::string studyCode;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const Json& v = line["values"];
+        if (message.rfind("Código de ", 0) == 0) {
+            road.push_back(message.substr(0, message.find(':')));
+            if (studyCode.empty() && message.rfind("Código de StudyCode: ", 0) == 0) {
+                studyCode = message.substr(std::string("Código de StudyCode: ").size());
+            }
+        } else if (message.find("no acceptable code for 'KeypadCode'") != std::string::npos) {
+            road.push_back("KeypadCode falls back");
+        } else if (line["kind"] == "codes" && line["name"] == "LabelsShown") {
+            std::string labels;
+            for (const Json& label : v["labels"]) {
+                labels += label.get<std::string>();
+            }
+            road.push_back(labels == studyCode ? "note shows the StudyCode" : "note shows " + labels);
+        } else if (line["kind"] == "codes" && line["name"] == "CodeScreenEntered") {
+            road.push_back("entered " + v["code"].get<std::string>());
+        } else if (line["kind"] == "checkable" && v["event"] == "KeypadOpened") {
+            road.push_back(line["name"].get<std::string>() + " KeypadOpened");
+        }
+    }
+    // The keypad's code can only be 777, so the second game's draw falls back to it.
+    EXPECT_EQ(studyCode.size(), 4u);
+    EXPECT_EQ(road, (std::vector<std::string>{"Código de StudyCode", "Código de KeypadCode",
+                                              "note shows the StudyCode", "entered 77", "entered 777",
+                                              "Achieve KeypadOpened", "Código de StudyCode",
+                                              "KeypadCode falls back", "Código de KeypadCode"}));
 }
 
 // The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
@@ -685,7 +725,9 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                                         "StandIn: enemy 'Guard' kills the player"}));
     ASSERT_TRUE(sightedAt);
     EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
-    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
+    // The patrol draws from the run's one seeded random source, after the level codes of the game, so
+    // where the guard stands then moves with them; the player is through the door or in it.
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
 }
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {

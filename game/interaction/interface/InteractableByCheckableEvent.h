@@ -9,10 +9,12 @@
 namespace Zundrel::Game::Interaction {
 
 // An interactable paired with the checkable event that decides whether it is used: the object carries
-// the IInteractable.
+// the IInteractable. One record for every area that lists them (the multiple interactable, the
+// starting-room state checker).
 struct InteractableByCheckableEvent {
     Engine::Ref<Engine::SceneObject> interactable;
-    bool needAchieved = false;
+    // For a multiple interactable's follow-up and fallback entries: the state the event must have.
+    bool needAchieved = true;
     std::string mandatoryEventToInteract;
 
     template <class F>
