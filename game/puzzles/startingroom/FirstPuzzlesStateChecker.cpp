@@ -7,7 +7,7 @@
 namespace Zundrel::Game::Puzzles {
 
 void FirstPuzzlesStateChecker::CheckCompletedPuzles() {
-    for (const Interaction::InteractableByCheckableEvent& entry : interactables) {
+    for (const InteractableByCheckableEvent& entry : interactables) {
         if (!checkableEventsProvider->GetCheckableEvent(entry.mandatoryEventToInteract)->Achieved()) {
             continue;
         }
