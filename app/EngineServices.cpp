@@ -19,12 +19,16 @@ namespace Zundrel::App {
 EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
                                const std::filesystem::path& dataFolder)
     : world_(world),
+      dataFolder_(dataFolder),
       loop_(loop),
       physics_(world),
+      ads_(world.clock),
       events_(world),
       localization_(dataFolder / "localization") {
     physics_.Install(loop);
     audio_.Install(world, loop);
+    audioManager_.Install(world, loop);
+    ads_.Install(world, loop);
     navigation_.Install(world, loop);
     tweens_.Install(world, loop);
     events_.Install(loop);
@@ -45,7 +49,17 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::Localization>(nullptr);
     world_.Set<Engine::IVibrationDevice>(nullptr);
     navigation_.Uninstall(world_, loop_);
+    ads_.Uninstall();
+    audioManager_.Uninstall();
     audio_.Uninstall();
+}
+
+void EngineServices::FollowSceneLoads(Engine::SceneManager& scenes) {
+    navigation_.FollowSceneLoads(scenes, world_, dataFolder_);
+}
+
+void EngineServices::StopFollowingSceneLoads() {
+    navigation_.StopFollowingSceneLoads();
 }
 
 void RegisterEngineTypes(Engine::TypeRegistry& registry) {

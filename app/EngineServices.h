@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -11,10 +12,15 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/net/WebDownloader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/sdk/AdMediationSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/vibration/VibrationDevice.h"
+
+namespace Zundrel::Engine {
+class SceneManager;
+}
 
 namespace Zundrel::App {
 
@@ -27,11 +33,18 @@ public:
     EngineServices(const EngineServices&) = delete;
     EngineServices& operator=(const EngineServices&) = delete;
 
+    // Each scene the manager loads gets its navigation mesh from its static geometry, until Stop.
+    void FollowSceneLoads(Engine::SceneManager& scenes);
+    void StopFollowingSceneLoads();
+
 private:
     Engine::World& world_;
+    std::filesystem::path dataFolder_;
     Engine::FrameLoop& loop_;
     Engine::PhysicsWorld physics_;
     Engine::AudioSystem audio_;
+    Engine::AudioManager audioManager_;  // the sound groups, buses and playlists the audio provider plays
+    Engine::Sdk::AdMediationSdk ads_;    // the advert service's SDK
     Engine::NavMesh navigation_;
     Engine::TweenManager tweens_;
     Engine::EventSystem events_;

@@ -4,6 +4,7 @@
 
 #include "app/DataCheck.h"
 #include "app/EngineServices.h"
+#include "app/LevelPicture.h"
 #include "app/RunSummary.h"
 #include "app/RunnerComponents.h"
 #include "engine/async/TaskScheduler.h"
@@ -133,6 +134,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
     SceneManager scenes(world, assets, buildList);
     scenes.Install(loop);
+    services.FollowSceneLoads(scenes);
     InjectionRoot injection(world);
     injection.Attach(scenes);
 
@@ -181,6 +183,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
 
     UnloadEverything(world);
+    services.StopFollowingSceneLoads();
     injection.Detach();
     scenes.Uninstall(loop);
     loop.Remove(*input);
@@ -193,6 +196,13 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
     if (options.help) {
         out << HelpText();
         return 0;
+    }
+    if (!options.picture.empty()) {
+        TypeRegistry& types = TypeRegistry::Default();
+        RegisterEveryType(types, options.dataFolder);
+        return DrawLevelPicture(
+            {options.dataFolder, options.pictureScene, options.pictureTrace, options.picture}, types, out,
+            err);
     }
     if (options.checkData) {
         TypeRegistry& types = TypeRegistry::Default();

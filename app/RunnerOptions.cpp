@@ -114,6 +114,14 @@ Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& argum
                 return missing();
             }
             options.inputScript = *v;
+        } else if (name == "--picture" || name == "--picture-scene" || name == "--picture-trace") {
+            const std::string* v = value();
+            if (v == nullptr || v->empty()) {
+                return missing();
+            }
+            (name == "--picture"         ? options.picture
+             : name == "--picture-scene" ? options.pictureScene
+                                         : options.pictureTrace) = *v;
         } else if (name == "--dev-tool") {
             const std::string* v = value();
             if (v == nullptr || v->empty()) {

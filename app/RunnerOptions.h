@@ -22,6 +22,9 @@ struct RunnerOptions {
     std::string inputScript;           // --input FILE (needs the input module)
     std::string devTool;               // --dev-tool NAME: run a developer tool after the frames
     bool checkData = false;            // --check-data: load and check every data file, run nothing
+    std::string picture;               // --picture PNG: draw a level from above, run nothing
+    std::string pictureScene;          // --picture-scene SCENE: the level drawn (default: the game scene)
+    std::string pictureTrace;          // --picture-trace FILE: a run's trace drawn over it
     bool help = false;                 // --help
 };
 

@@ -16,8 +16,15 @@
 #include "foundation/splash/VideoSplashScreen.h"
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
+#include "game/audio/music/MusicTypes.h"
+#include "game/cutscenes/CutsceneTypes.h"
+#include "game/audio/provider/AudioTypes.h"
+#include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/ai/walker/WalkerTypes.h"
+#include "game/enemy/ai/zones/ZoneTypes.h"
+#include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -34,8 +41,11 @@
 #include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/noise/NoiseTypes.h"
+#include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
+#include "ui/hud/HudMessageTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -74,6 +84,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Spawn::Pooling::RegisterGameFlowPoolsTypes(registry);
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
+    Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Services::RegisterAdsTypes(registry);
+    Game::Audio::RegisterAudioProviderTypes(registry);
+    Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
@@ -85,6 +99,12 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
+    Game::Cutscenes::RegisterCutsceneTypes(registry);
+    Game::Audio::RegisterMusicTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
+    Game::Scene::RegisterEnemyZoneTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

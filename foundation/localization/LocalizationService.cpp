@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/localization/RightToLeft.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Game::Localization {
 
@@ -46,6 +47,7 @@ std::string LocalizationService::GetLocalizedText(std::string_view key) {
     std::string missing(key);
     if (missingKeys_.insert(missing).second) {
         textsMissing_.push_back(missing);
+        Engine::Trace::Record("localization", "missing", {{"key", missing}, {"language", CurrentLanguage()}});
     }
     missing += kNotTranslated;
     return missing;

@@ -108,8 +108,8 @@ std::string MessageOf(const Json& line) {
     return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
 }
 
-// A demo game, start to game over and back to the menu, lasts about 6420 frames of 1/60 s.
-constexpr int kOneGameFrames = 6500;
+// A demo game, start to game over and back to the menu, lasts about 7110 frames of 1/60 s.
+constexpr int kOneGameFrames = 7200;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -173,6 +173,72 @@ TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) 
 
 fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
+}
+
+// A floor's footprint in the game scene: x and z from its box collider, and its top.
+struct Floor {
+    std::string name;
+    float minX, maxX, minZ, maxZ, top;
+};
+
+std::vector<Floor> FloorsOfTheGameScene() {
+    const Json scene = Json::parse(ReadText(Zundrel::Testing::SourceDir() / "data/scenes/Game.scene.json"));
+    std::map<int64_t, const Json*> byId;
+    for (const Json& object : scene["objects"]) {
+        byId[object["id"].get<int64_t>()] = &object;
+    }
+    // The level's pieces are moved, never turned, by their parents.
+    const auto position = [&](const Json& object, int axis) {
+        float sum = 0.0f;
+        for (const Json* o = &object; o != nullptr;) {
+            sum += o->contains("position") ? (*o)["position"][axis].get<float>() : 0.0f;
+            o = o->contains("parent") ? byId[(*o)["parent"].get<int64_t>()] : nullptr;
+        }
+        return sum;
+    };
+    std::vector<Floor> floors;
+    for (const Json& object : scene["objects"]) {
+        const std::string name = object["name"];
+        if (name.find("Floor") == std::string::npos) {
+            continue;
+        }
+        for (const Json& component : object["components"]) {
+            if (component["type"] == "BoxCollider") {
+                const Json& size = component["fields"]["size"];
+                const float x = position(object, 0), y = position(object, 1), z = position(object, 2);
+                floors.push_back({name, x - size[0].get<float>() / 2, x + size[0].get<float>() / 2,
+                                  z - size[2].get<float>() / 2, z + size[2].get<float>() / 2,
+                                  y + size[1].get<float>() / 2});
+            }
+        }
+    }
+    return floors;
+}
+
+// The whole demo played by its script: no error line, every text found in the language's table, and
+// every item laid out over a floor of the level, clear of the walls around it.
+TEST(RunnerTest, TheDemoRunsCleanWithEveryTextTranslatedAndEveryItemInsideTheLevel) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    const std::vector<Floor> floors = FloorsOfTheGameScene();
+    ASSERT_FALSE(floors.empty());
+    int placed = 0;
+    for (const Json& line : lines) {
+        EXPECT_FALSE(line["kind"] == "log" && line["name"] == "error") << MessageOf(line);
+        EXPECT_FALSE(line["kind"] == "localization" && line["name"] == "missing") << line.dump();
+        if (line["kind"] == "items" && line["name"] == "placed") {
+            ++placed;
+            const Json& p = line["values"]["position"];
+            const float x = p[0].get<float>(), y = p[1].get<float>(), z = p[2].get<float>();
+            constexpr float kClear = 0.3f;  // half a wall and a little more
+            const bool inside = std::any_of(floors.begin(), floors.end(), [&](const Floor& f) {
+                return x > f.minX + kClear && x < f.maxX - kClear && z > f.minZ + kClear &&
+                       z < f.maxZ - kClear && y >= f.top - 0.01f && y < f.top + 3.0f;
+            });
+            EXPECT_TRUE(inside) << line.dump();
+        }
+    }
+    EXPECT_GT(placed, 0);
 }
 
 struct Pose {
@@ -352,7 +418,8 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         const Json& v = line["values"];
         if (line["kind"] == "door") {
             road.push_back(line["name"].get<std::string>() + " " + v["door"].get<std::string>());
-        } else if (line["kind"] == "noise" && v["intensity"].get<int>() >= 2 && !road.empty()) {
+        } else if (line["kind"] == "noise" && line["name"] == "AddNoise" && v["intensity"].get<int>() >= 2 &&
+                   !road.empty()) {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -402,10 +469,10 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
             road.push_back("HUD '" + v["message"].get<std::string>() + "' with " + selected + " selected");
         } else if (kind == "items" && name == "Grabbed") {
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound") {
+        } else if (kind == "sound" && name == "Play3D" && v["sound"] == "CupboardOpen") {
             road.push_back("sound " + v["sound"].get<std::string>() + " at " +
                            v["object"].get<std::string>());
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise") {
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -534,7 +601,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise") {
+        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();
@@ -601,6 +668,79 @@ TEST(RunnerTest, LaterDaysWakeThePlayerInABedroomSetUpAndTheLivingRoomStatuesAre
     ASSERT_EQ(statueUses.size(), 3u);
     ASSERT_TRUE(solvedAt);
     EXPECT_NEAR(*solvedAt - statueUses.back(), 1.0, 0.02);
+}
+
+// The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
+// guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
+TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<int64_t> sightedAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message == "GameLoop: OnStartLevel" || message.rfind("Start Angle to see is ", 0) == 0 ||
+            message.find("CHANGE BEHAVIOUR") != std::string::npos ||
+            message.find("kills the player") != std::string::npos) {
+            road.push_back(message);
+            if (!sightedAt && message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+                sightedAt = line["frame"].get<int64_t>();
+            }
+        }
+    }
+    // The guard patrols between the hall and the living room, so it meets the player more than once.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // still in sight
+                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",
+                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
+                                        "StandIn: enemy 'Guard' kills the player"}));
+    ASSERT_TRUE(sightedAt);
+    EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
+    EXPECT_GT(PoseAt(lines, *sightedAt).z, 6.0f) << "the player is in the hall when the guard sees him";
+}
+
+TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> zones;
+    std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
+    std::vector<Json> poses;
+    for (const Json& line : lines) {
+        EXPECT_THAT(MessageOf(line), ::testing::Not(HasSubstr("MAL: no se ha podido asignar el path")));
+        if (line["kind"] != "enemy" || line["values"]["enemy"] != "Guard") {
+            continue;
+        }
+        if (line["name"] == "EnterZone") {
+            zones.push_back(line["values"]["zone"].get<std::string>());
+        } else if (line["name"] == "PatrolTo") {
+            waypoints.emplace_back(line["values"]["zone"].get<std::string>(), line["values"]["position"]);
+        } else if (line["name"] == "pose") {
+            poses.push_back(line["values"]["position"]);
+        }
+    }
+    // Placed at its post in the hall, then through the doorway and back, more than once.
+    ASSERT_GE(zones.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
+              (std::vector<std::string>{"HallZone", "LivingRoomZone", "HallZone", "LivingRoomZone"}));
+    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
+    const auto reached = [&](const std::string& zone) {
+        for (const auto& [name, at] : waypoints) {
+            for (const Json& pose : poses) {
+                const float dx = pose[0].get<float>() - at[0].get<float>();
+                const float dz = pose[2].get<float>() - at[2].get<float>();
+                if (name == zone && std::sqrt(dx * dx + dz * dz) < 0.7f) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(reached("HallZone"));
+    EXPECT_TRUE(reached("LivingRoomZone"));
+    EXPECT_GT(poses.size(), 20u) << "it walks the whole day";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {

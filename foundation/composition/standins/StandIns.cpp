@@ -4,16 +4,18 @@
 #include <system_error>
 
 #include "engine/core/Fields.h"
-#include "foundation/composition/standins/AdsStandIn.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/EnemyStandIns.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
-#include "foundation/composition/standins/GameMessageViewStandIn.h"
+#include "foundation/composition/standins/ExtraLifePopupStandIn.h"
+#include "foundation/composition/standins/GameOverViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "foundation/composition/standins/TakeSelectedItemOnClick.h"
+#include "foundation/composition/standins/ZonePatrolStandIn.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -26,9 +28,7 @@ using Game::StandIns::StandInType;
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
-        {"AdsStandIn", &RegisterStandIn<AdsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
-        {"GameMessageViewStandIn", &RegisterStandIn<GameMessageViewStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
@@ -36,6 +36,11 @@ std::vector<StandInType> StandInTypes() {
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
+        {"ZonePatrolStandIn", &RegisterInjectableStandIn<ZonePatrolStandIn>},
+        {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
+        {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
+        {"FollowPlayerStandIn", &RegisterStandIn<FollowPlayerStandIn>},
+        {"EnemyKillerStandIn", &RegisterStandIn<EnemyKillerStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "game/enemy/ai/interface/IAI.h"
+#include "game/flow/interface/IEnemiesStarter.h"
 #include "game/player/interface/IPlayer.h"
 
 namespace Zundrel::Game {
@@ -18,7 +19,7 @@ namespace Zundrel::Game {
 // The game scene's enemies: starts them in list order at the start of a day and stops them at its end,
 // turns a finished kill or the player's death by accident into OnPlayerIsDead, and hides the marked
 // enemies around gameplay cutscenes.
-class EnemiesStarter final : public Engine::Component {
+class EnemiesStarter final : public Engine::Component, public IEnemiesStarter {
 public:
     using IAI = IA::Enemy::IAI;
 
@@ -41,7 +42,7 @@ public:
     std::vector<Engine::SceneObject*> Enemies() const;
     std::vector<Engine::SceneObject*> EnemiesPlayChaseMusic() const { return Enemies(); }
     // Raised when a kill has ended or the player died by accident.
-    Engine::Event<>& OnPlayerIsDead() { return onPlayerIsDead_; }
+    Engine::Event<>& OnPlayerIsDead() override { return onPlayerIsDead_; }
 
     // Starts every enemy, one after the other.
     Engine::Task<> StartEnemies(Engine::CancellationToken token);
@@ -60,9 +61,9 @@ public:
     void DisableAttack();
 
     // Records and hides the active enemies marked to be hidden during cutscenes.
-    void HideEnemiesOnCutscene();
+    void HideEnemiesOnCutscene() override;
     // Shows them again and restarts those recorded; runs on by itself.
-    Engine::Task<> ShowEnemiesAfterCutscene(bool restartEnemies);
+    Engine::Task<> ShowEnemiesAfterCutscene(bool restartEnemies) override;
 
     Player::IPlayer* player = nullptr;  // injected
 

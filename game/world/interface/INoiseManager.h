@@ -12,6 +12,12 @@ class INoiseManager {
 public:
     virtual ~INoiseManager() = default;
 
+    // While on, every noise is ignored.
+    virtual bool SilentMode() const = 0;
+    virtual void SetSilentMode(bool value) = 0;
+    // Adds noise with an explicit level amount; a value of 0 stands for the amount the intensity gives.
+    virtual void AddNoise(Engine::Vector3 position, NoiseIntensity intensity, float value) = 0;
+
     // Adds noise at a position; Silence adds nothing.
     virtual void AddNoise(Engine::Vector3 position, NoiseIntensity intensity) = 0;
     // Sets the current noise level and its erase timer to 0.

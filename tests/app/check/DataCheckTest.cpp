@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const DataCopy& d) {
                 d.Replace("scenes/Game.scene.json", "\"killAfterSeconds\": 24.0", "\"killAfterSeconds\": -1");
             },
-            {"scenes/Game.scene.json: object 'Guard': field 'StandInEnemy.killAfterSeconds': expected at "
+            {"scenes/Game.scene.json: object 'Guard': field 'EnemyKillerStandIn.killAfterSeconds': expected at "
              "least 0, not -1"}},
         BrokenData{
             "AKeyOneLanguageLacks",

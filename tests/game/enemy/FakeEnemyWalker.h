@@ -13,7 +13,8 @@
 namespace Zundrel::Game::IA::Testing {
 
 // An enemy's walker for tests: placements move its object at once; every other call is noted in calls
-// ("BeginAbility", "StopAbility", "SetDestination x,y,z", "OnDie", ...) when calls is set.
+// ("BeginAbility", "StopAbility", "SetDestination x,y,z", "MoveToTransformSmooth 1500", "OnDie", ...) when
+// calls is set.
 class FakeEnemyWalker : public Engine::Component, public IEnemyWalker {
 public:
     std::vector<std::string>* calls = nullptr;
@@ -23,7 +24,7 @@ public:
     Engine::Event<float>& OnWalkSpeedUpdated() override { return onSpeed_; }
     Engine::Vector3 Destination() const override { return destination; }
     Engine::Vector3 Position() const override { return transform().position(); }
-    float Speed() const override { return 0.0f; }
+    float Speed() const override { return speed; }
     float WalkSpeed() const override { return walkSpeed; }
     void SetWalkSpeed(float value) override { walkSpeed = value; }
     float RunSpeed() const override { return runSpeed; }
@@ -42,6 +43,7 @@ public:
         transform().SetPositionAndRotation(target.position(), target.rotation());
     }
     Engine::Task<> MoveToTransformSmooth(Engine::Transform& transformToMove) override {
+        Note("MoveToTransformSmooth");
         return MoveToTransform(transformToMove, Scene::Location::Initial);
     }
     Engine::Task<> MoveToPosition(Engine::Vector3 position) override {
@@ -66,12 +68,14 @@ public:
         Note("SetDestination " + std::to_string(static_cast<int>(pos.x)) + "," +
              std::to_string(static_cast<int>(pos.y)) + "," + std::to_string(static_cast<int>(pos.z)));
     }
-    Engine::Task<> MoveToTransformSmooth(Engine::Transform& transformToMove, float) override {
+    Engine::Task<> MoveToTransformSmooth(Engine::Transform& transformToMove, float seconds) override {
+        Note("MoveToTransformSmooth " + std::to_string(static_cast<int>(seconds * 1000.0f + 0.5f)));
         return MoveToTransform(transformToMove, Scene::Location::Initial);
     }
     void SetDestination(Engine::Vector3 targetPos) override { destination = targetPos; }
 
     Engine::Event<> onReached;
+    float speed = 0.0f;  // what Speed answers
     Engine::Vector3 destination{0.0f};
     float walkSpeed = 1.0f;
     float runSpeed = 3.5f;

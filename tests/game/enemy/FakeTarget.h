@@ -14,6 +14,7 @@ public:
     int maskLevel = 0;
     int catches = 0;
     int hits = 0;
+    Engine::Transform* feet = nullptr;
     Engine::Event<> onBeCatched;
 
     Engine::Event<>& OnBeCatched() override { return onBeCatched; }
@@ -29,7 +30,7 @@ public:
     void OnHit() override { ++hits; }
     void FinishCatch() override {}
     Engine::Transform* CheckPosition() const override { return nullptr; }
-    Engine::Transform* FeetPosition() const override { return nullptr; }
+    Engine::Transform* FeetPosition() const override { return feet; }
     Engine::Collider* Collider() const override { return nullptr; }
 };
 

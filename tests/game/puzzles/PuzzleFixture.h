@@ -99,6 +99,21 @@ public:
     bool IsPlaying() const override { return false; }
     Engine::Event<>& OnCutsceneBegin() override { return onBegin_; }
     Engine::Event<>& OnEndCutscene() override { return onEnd_; }
+    // Playback the tests here do not use.
+    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
+    bool CanSkip() const override { return false; }
+    bool Skipped() const override { return false; }
+    bool UseGameTime() const override { return false; }
+    Engine::Color SkyboxColor() const override { return {}; }
+    float CurrentTime() const override { return 0.0f; }
+    bool Fog() const override { return false; }
+    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
+        return Engine::FromResult(false);
+    }
+    void Skip() override {}
+    void SetTime(float) override {}
+    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
+    void SetCutsceneFinished() override {}
 
 private:
     Engine::Transform& t_;

@@ -17,6 +17,11 @@ public:
     std::vector<Noise> noises;
     int silences = 0;
 
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity, float) override {
+        AddNoise(position, intensity);
+    }
     void AddNoise(Engine::Vector3 position, NoiseIntensity intensity) override {
         noises.push_back({position, intensity});
     }

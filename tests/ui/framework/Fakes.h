@@ -35,6 +35,7 @@ public:
     float transparency = 0.3f;
     bool darker = false;
     bool vibration = true;
+    bool subtitles = true;
 
     float SensivityValue() const override { return 20.0f; }
     void SetSensivityValue(float) override {}
@@ -68,7 +69,7 @@ public:
     void SetTransparency(float value) override { transparency = value; }
     float JoystickSize() const override { return 1.0f; }
     void SetJoystickSize(float) override {}
-    bool Subtitles() const override { return true; }
+    bool Subtitles() const override { return subtitles; }
     void SetSubtitles(bool) override {}
     int GraphicsQuality() const override { return 0; }
     void SetGraphicsQuality(int) override {}

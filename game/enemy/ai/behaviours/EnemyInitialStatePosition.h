@@ -6,7 +6,8 @@
 
 namespace Zundrel::Game::IA::Enemy {
 
-// The State an enemy starts its day in and the transform it begins at.
+// The State an enemy starts its day in and the transform it begins at; with useRandomWaypoint and zone limits,
+// a waypoint of a walkable zone available as a start point, drawn anew at every read.
 class EnemyInitialStatePosition : public Engine::Component, public IEnemyStatePosition {
 public:
     Behaviour::State state = Behaviour::State::Patrol;

@@ -6,6 +6,7 @@
 #include "game/enemy/ai/core/BasicAI.h"
 #include "game/enemy/ai/interface/PlayChaseMusicAbility.h"
 #include "game/enemy/ai/senses/EnemyListenNoiseAbility.h"
+#include "game/enemy/ai/senses/SeeMultiTargetAbility.h"
 #include "game/enemy/ai/senses/SeeTargetAbility.h"
 #include "game/enemy/ai/senses/SenseMarkers.h"
 #include "game/enemy/ai/stats/EnemyDataAsset.h"
@@ -13,6 +14,7 @@
 #include "game/enemy/ai/stats/EnemyProperties.h"
 #include "game/enemy/ai/targets/AITargetBehaviour.h"
 #include "game/enemy/ai/targets/PlayerTargetBehaviour.h"
+#include "game/enemy/body/interface/EnemyDisabler.h"
 
 namespace Zundrel::Game::IA {
 
@@ -31,10 +33,13 @@ void RegisterEnemyCoreTypes(Engine::TypeRegistry& registry) {
                                                                                    "SeeTargetCanMoveAbility");
     Engine::RegisterInjectableComponent<Enemy::Abilities::NPCAlwaysSeeTargetAbility>(
         registry, "NPCAlwaysSeeTargetAbility");
+    Engine::RegisterInjectableComponent<Enemy::Abilities::SeeMultiTargetAbility>(registry,
+                                                                                 "SeeMultiTargetAbility");
     Engine::RegisterInjectableComponent<Enemy::Abilities::EnemyListenNoiseAbility>(registry,
                                                                                    "EnemyListenNoiseAbility");
     registry.RegisterComponent<Enemy::Abilities::EnemyEyesReference>("EnemyEyesReference");
     registry.RegisterComponent<Enemy::PlayChaseMusicAbility>("PlayChaseMusicAbility");
+    registry.RegisterComponent<Enemy::Abilities::EnemyDisabler>("EnemyDisabler");
 }
 
 }  // namespace Zundrel::Game::IA

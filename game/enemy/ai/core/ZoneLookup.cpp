@@ -1,14 +1,20 @@
 #include "game/enemy/ai/core/ZoneLookup.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/enemy/ai/zones/ZoneTrigger.h"
+
 namespace Zundrel::Game::IA::Enemy {
 
-// The level has no zone graph yet: no trigger is a zone trigger and no begin transform lies in a zone.
-Scene::ZoneTrigger* AsZoneTrigger(Scene::ILocationTrigger*) {
-    return nullptr;
+Scene::ZoneTrigger* AsZoneTrigger(Scene::ILocationTrigger* zone) {
+    return dynamic_cast<Scene::ZoneTrigger*>(zone);
 }
 
-Scene::ZoneTrigger* ZoneOfBeginTransform(Engine::Transform&) {
-    return nullptr;
+Scene::ZoneTrigger* ZoneOfBeginTransform(Engine::Transform& beginTransform) {
+    if (beginTransform.Owner().GetComponent<Scene::ZoneWaypointData>() == nullptr) {
+        return nullptr;
+    }
+    return beginTransform.Owner().GetComponentInParent<Scene::ZoneTrigger>(true);
 }
 
 }  // namespace Zundrel::Game::IA::Enemy

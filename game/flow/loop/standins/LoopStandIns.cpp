@@ -38,6 +38,12 @@ void StandInMainMenu::Update() {
         Engine::Log::Info("StandIn: the main menu ticks the tutorial");
         settings->SetTutorial(true);
     }
+    for (size_t mode = 0; settings != nullptr && mode < difficultyKeys.size(); ++mode) {
+        if (KeyDown(world(), difficultyKeys[mode])) {
+            Engine::Log::Info("StandIn: the main menu chooses difficulty " + std::to_string(mode));
+            settings->SetDifficultyMode(static_cast<Zundrel::Data::DifficultyMode>(mode));
+        }
+    }
     const bool timeUp = autoStartSeconds > 0.0f && world().clock.time - askedAt_ >= autoStartSeconds;
     if (timeUp || KeyDown(world(), startKey)) {
         Engine::Log::Info("StandIn: the main menu starts a game");

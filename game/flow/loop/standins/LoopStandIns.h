@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Component.h"
@@ -54,18 +55,21 @@ private:
 };
 
 // The main menu: a game starts when the start key is pressed, or after autoStartSeconds (0: never). The
-// tutorial key, while the menu waits, ticks the play menu's tutorial option.
+// tutorial key, while the menu waits, ticks the play menu's tutorial option; a difficulty key (the key at
+// the mode's index) chooses the difficulty.
 class StandInMainMenu final : public StandInWindow, public Views::IMainMenu {
 public:
     std::string startKey = "return";
     float autoStartSeconds = 1.0f;
     std::string tutorialKey = "t";
+    std::vector<std::string> difficultyKeys = {"Alpha0", "Alpha1", "Alpha2", "Alpha3"};
 
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("startKey", &StandInMainMenu::startKey);
         f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds, Engine::kNotNegative);
         f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
+        f.Field("difficultyKeys", &StandInMainMenu::difficultyKeys);
     }
     template <class F>
     static void DeclareInjections(F& f) {
@@ -153,7 +157,8 @@ public:
     Engine::Event<>& OnPlayerIsDead() override { return onPlayerIsDead_; }
 
     IA::ITarget* LastTargetKilled() const override { return nullptr; }
-    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3,
+                        Engine::CancellationToken) override {
         return KillPlayer();
     }
 
@@ -183,8 +188,12 @@ public:
         return Engine::CompletedTask();
     }
     void SetBehaviourFinished() override {}
-    Engine::Task<IA::Enemy::Behaviour::State> DoOnTargetReached(Engine::CancellationToken) override { return Stay(); }
-    Engine::Task<IA::Enemy::Behaviour::State> DoOnSeePlayer(Engine::CancellationToken) override { return Stay(); }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnTargetReached(Engine::CancellationToken) override {
+        return Stay();
+    }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnSeePlayer(Engine::CancellationToken) override {
+        return Stay();
+    }
     Engine::Task<IA::Enemy::Behaviour::State> DoOnStopSeeingPlayer(Engine::CancellationToken) override {
         return Stay();
     }
@@ -192,7 +201,9 @@ public:
                                                         Engine::CancellationToken) override {
         return Stay();
     }
-    Engine::Task<IA::Enemy::Behaviour::State> DoOnEndState(Engine::CancellationToken) override { return Stay(); }
+    Engine::Task<IA::Enemy::Behaviour::State> DoOnEndState(Engine::CancellationToken) override {
+        return Stay();
+    }
     Engine::Task<IA::Enemy::Behaviour::State> DoOnHearNoise(Engine::Vector3, Scene::Location,
                                                             Engine::CancellationToken) override {
         return Stay();

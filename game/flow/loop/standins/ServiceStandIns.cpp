@@ -8,21 +8,6 @@
 
 namespace Zundrel::Game::StandIns {
 
-void StandInZonesAndNoise::AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) {
-    Engine::Trace::Record(
-        "noise", "AddNoise",
-        {{"intensity", static_cast<int>(intensity)}, {"position", Engine::Trace::Position(position)}});
-    if (intensity != Environment::Noise::NoiseIntensity::Silence) {
-        onNoise_.Invoke(position, Scene::Location::SilentLocation, intensity);
-    }
-}
-
-std::unique_ptr<Audio::IAudioResult> StandInAudioProvider::Play3DSoundAtTransform(
-    const std::string& soundName, Engine::Transform& t) {
-    Engine::Trace::Record("sound", "Play3D", {{"sound", soundName}, {"object", t.Owner().name}});
-    return nullptr;
-}
-
 void StandInMusicController::StartPlaylist(const std::string& musicName) {
     Engine::Log::Info("StandIn: playlist '" + musicName + "'");
     onPlayMusic_.Invoke();
@@ -60,9 +45,7 @@ void StandInCutsceneManager::StopCutscene(const std::string& cutsceneName) {
 
 std::span<const StandInType> GameFlowServiceStandInTypes() {
     static const StandInType types[] = {
-        {"StandInAudioProvider", &RegisterStandIn<StandInAudioProvider>},
         {"StandInMusicController", &RegisterStandIn<StandInMusicController>},
-        {"StandInZonesAndNoise", &RegisterStandIn<StandInZonesAndNoise>},
         {"StandInCutsceneManager", &RegisterStandIn<StandInCutsceneManager>},
     };
     return types;

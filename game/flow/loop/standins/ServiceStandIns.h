@@ -11,71 +11,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/events/Event.h"
-#include "game/audio/interface/IAudioProvider.h"
 #include "game/audio/interface/IMusicController.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
-#include "game/enemy/ai/interface/IZonesDataProvider.h"
 #include "game/flow/loop/standins/StandInType.h"
-#include "game/world/interface/INoiseManager.h"
 
-// Silent stand-ins of the audio, the music, the zone graph, the noise and the cutscenes for headless runs,
+// Silent stand-ins of the music and the cutscenes for headless runs,
 // until their areas are built. What the game loop asks of them is logged.
 namespace Zundrel::Game::StandIns {
-
-// Plays nothing; every play returns no result.
-class StandInAudioProvider final : public Engine::Component, public Audio::IAudioProvider {
-public:
-    using Result = std::unique_ptr<Audio::IAudioResult>;
-    Result PlaySound(const std::string&, float, std::optional<float>, float) override { return nullptr; }
-    Result PlaySound(const std::string&) override { return nullptr; }
-    // The 3D plays at a transform go into the trace (kind "sound", name "Play3D").
-    Result Play3DSoundAtTransform(const std::string& soundName, Engine::Transform& t, float,
-                                  std::optional<float>, float) override {
-        return Play3DSoundAtTransform(soundName, t);
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&, float, std::optional<float>,
-                                         float) override {
-        return nullptr;
-    }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&, Engine::Transform&, float,
-                                                             std::optional<float>, float) override {
-        return nullptr;
-    }
-    Result Play3DSoundFollowingTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result CheckSoundBarrierAndPlay3DSoundFollowingTransform(const std::string&,
-                                                             Engine::Transform&) override {
-        return nullptr;
-    }
-    Result Stop3DSoundOfTransform(const std::string&, Engine::Transform&) override { return nullptr; }
-    Result Play3DSoundAtTransform(const std::string& soundName, Engine::Transform& t) override;
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&, float, std::optional<float>,
-                                 float) override {
-        return nullptr;
-    }
-    Result Play3DSoundAtPosition(const std::string&, const Engine::Vector3&) override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetSfxMixer() override { return nullptr; }
-    std::unique_ptr<Audio::IGetMixer> GetMusicMixer() override { return nullptr; }
-    void PauseSound() override {}
-    void PauseMusic() override {}
-    void UnPauseSound() override {}
-    void UnPauseMusic() override {}
-    void PauseEverything() override {}
-    void UnpauseEverything() override {}
-    void StopAll() override {}
-    void StopSound(const std::string&) override {}
-    void StopSoundWithFade(const std::string&, float) override {}
-    void StopAll3DSoundOfTransform(Engine::Transform&) override {}
-    void SetNormalPostEffects() override {}
-    void SetHiddenPostEffects() override {}
-    void SetPausedPostEffects() override {}
-    void SetNoPausedPostEffects() override {}
-    void MuteMusic() override {}
-    void UnMuteMusic() override {}
-    void MuteSound() override {}
-    void UnMuteSound() override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundVolume(float) override {}
-};
 
 // Logs the playlists it is asked to start and stop.
 class StandInMusicController final : public Engine::Component, public Audio::IMusicController {
@@ -93,23 +35,6 @@ public:
 private:
     Engine::Event<> onStopMusic_;
     Engine::Event<> onPlayMusic_;
-};
-
-// A level without a zone graph: every noise but Silence goes into the trace and reaches the enemies' hearing
-// from no place (SilentLocation).
-class StandInZonesAndNoise final : public Engine::Component,
-                                   public IA::IZonesDataProvider,
-                                   public Environment::Noise::INoiseManager {
-public:
-    void OnStartGame() override {}
-    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity) override;
-    void SetToSilence() override {}
-    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
-        return onNoise_;
-    }
-
-private:
-    Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise_;
 };
 
 // Every cutscene plays for cutsceneSeconds of game time (a name it has no cutscene for is logged and ends

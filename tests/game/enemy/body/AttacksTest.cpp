@@ -17,6 +17,7 @@
 #include "game/enemy/body/attacks/EnemyPlayerKiller.h"
 #include "game/flow/loop/EnemiesStarter.h"
 #include "game/player/interface/IItemsSelector.h"
+#include "tests/game/enemy/FakeSight.h"
 #include "tests/game/enemy/body/EnemyBodyFixture.h"
 #include "tests/game/player/FakePlayerCamera.h"
 #include "tests/game/player/FakePlayerMovement.h"
@@ -52,25 +53,6 @@ public:
     Engine::Transform* CheckPosition() const override { return check; }
     Engine::Transform* FeetPosition() const override { return feet; }
     Engine::Collider* Collider() const override { return collider; }
-};
-
-class FakeSight final : public Engine::Component, public IEnemySeeTarget {
-public:
-    ITarget* target = nullptr;
-    Engine::Transform* eyes = nullptr;
-    Engine::Event<> seen, lost;
-    void BeginAbility() override {}
-    void StopAbility() override {}
-    void ModifySeeAngle(float) override {}
-    bool SeeTarget() const override { return target != nullptr; }
-    ITarget* CurrentTarget() const override { return target; }
-    Engine::Transform* OriginPoint() const override { return eyes; }
-    float MaxDistanceToSee() const override { return 15.0f; }
-    void SetMaxDistanceToSee(float) override {}
-    float AngleToSee() const override { return 60.0f; }
-    void SetAngleToSee(float) override {}
-    Engine::Event<>& OnTargetSeen() override { return seen; }
-    Engine::Event<>& OnTargetLost() override { return lost; }
 };
 
 class FakeSelector final : public Player::IItemsSelector {
@@ -262,7 +244,7 @@ TEST_F(AttacksTest, TheCatcherCatchesOnlyAVisibleUnmaskedPlayerStrictlyWithinRea
 class KillTest : public AttacksTest {
 protected:
     KillTest() {
-        sight = &guard->AddComponent<FakeSight>();
+        sight = &guard->AddComponent<IA::Testing::FakeSight>();
         sight->eyes = &eyes->transform();
         sight->target = target;
         animator = &guard->AddComponent<Engine::Animator>();
@@ -290,7 +272,7 @@ protected:
                                                   .Forget();
     }
 
-    FakeSight* sight = nullptr;
+    IA::Testing::FakeSight* sight = nullptr;
     Engine::Animator* animator = nullptr;
     Testing::FakeEnemyAnimator* facade = nullptr;
     EnemyPlayerHitter* hitter = nullptr;
@@ -435,6 +417,26 @@ TEST_F(StunTest, ThePlayerIsStunnedOnlyWithinReachAfterTheWindUpAndASecondStunWa
         EXPECT_FALSE(facade->interacting);
         EXPECT_FALSE(stuner->StuningPlayer());
     }
+}
+
+TEST_F(StunTest, AMissedStunStillTakesTheEnemyOutForItsDisable) {
+    auto& disabler = guard->AddComponent<Abilities::EnemyTemporarilyDisabler>();
+    disabler.enemyAnimatorAbility = guard;
+    disabler.killableEnemy = life;
+    disabler.disableTime = 1.0f;
+    disabler.player = player;
+    disabler.timeAdapter = &time;
+    stuner->enemyTemporarilyDisabler = &disabler;
+    world.RunStarts();
+    PlacePlayer(3.5f);
+    RunStun();
+    Seconds(0.5);
+    EXPECT_EQ(player->Count("Stun"), 0);
+    EXPECT_TRUE(facade->disabled) << "out of play although the player got away";
+    EXPECT_TRUE(stuner->StuningPlayer());
+    Seconds(1.5);  // the 1 s disable, its 200 ms and its 300 ms
+    EXPECT_FALSE(stuner->StuningPlayer());
+    EXPECT_EQ(lines.back(), "stun ended");
 }
 
 TEST_F(StunTest, AStunCutAtItsWindUpLetsTheEnemyStunAgain) {

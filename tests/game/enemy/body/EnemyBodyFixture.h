@@ -14,6 +14,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/SchedulerPhases.h"
 #include "engine/tween/Tween.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/enemy/body/interface/IDeactivatable.h"
 #include "game/enemy/body/interface/IEnemyAnimator.h"
@@ -40,6 +41,21 @@ public:
     bool IsPlaying() const override { return false; }
     Engine::Event<>& OnCutsceneBegin() override { return begin_; }
     Engine::Event<>& OnEndCutscene() override { return end_; }
+    // Playback the tests here do not use.
+    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
+    bool CanSkip() const override { return false; }
+    bool Skipped() const override { return false; }
+    bool UseGameTime() const override { return false; }
+    Engine::Color SkyboxColor() const override { return {}; }
+    float CurrentTime() const override { return 0.0f; }
+    bool Fog() const override { return false; }
+    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
+        return Engine::FromResult(false);
+    }
+    void Skip() override {}
+    void SetTime(float) override {}
+    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
+    void SetCutsceneFinished() override {}
 
 private:
     Engine::Transform& at_;

@@ -15,6 +15,7 @@
 #include "game/enemy/ai/core/BasicAI.h"
 #include "tests/game/enemy/FakeEnemyAnimator.h"
 #include "tests/game/enemy/FakeEnemyWalker.h"
+#include "tests/game/enemy/FakeKillable.h"
 
 namespace Zundrel::Game::IA::Testing {
 
@@ -126,28 +127,6 @@ public:
 private:
     Engine::Event<> begin_;
     Engine::Event<> dead_;
-};
-
-class FakeKillable final : public Engine::Component, public Enemy::IKillable {
-public:
-    bool alive = true;
-    bool IsAlive() const override { return alive; }
-    void SetIsAlive(bool value) override { alive = value; }
-    bool CanBeKilled() const override { return true; }
-    void SetCanBeKilled(bool) override {}
-    Engine::Event<>& OnBeKilled() override { return killed; }
-    Engine::Event<>& OnResurrect() override { return resurrected; }
-    void Init(Engine::CancellationToken) override {}
-    Engine::Event<float>& OnBeTemporarilyKilled() override { return temporarilyKilled; }
-    Engine::Event<>& OnActiveRagdoll() override { return ragdoll; }
-    Engine::Event<>& OnRestoreRagdoll() override { return ragdoll; }
-    Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
-    void Die(bool) override {}
-    Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
-    Engine::Event<> killed;
-    Engine::Event<> resurrected;
-    Engine::Event<float> temporarilyKilled;
-    Engine::Event<> ragdoll;
 };
 
 // One enemy: a walker, an animator, a disabler, sight, hearing and a catcher beside a MainEnemyAI, and a

@@ -4,6 +4,7 @@
 
 #include "game/enemy/ai/interface/ILocationTrigger.h"
 #include "game/enemy/ai/interface/IZoneDetector.h"
+#include "game/enemy/ai/zones/ZoneTrigger.h"
 #include "tests/game/enemy/core/AIFixture.h"
 
 namespace Zundrel::Game::IA::Testing {
@@ -262,6 +263,24 @@ TEST_F(BasicAITest, SetZoneWithATriggerThatIsNoZoneIsLoggedAndForcesNoZone) {
     ai->SetZone(&notAZone);
     EXPECT_EQ(detector.forced, (std::vector<Scene::ZoneTrigger*>{nullptr}));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'HintVolume', which is not a zone trigger"));
+}
+
+TEST_F(BasicAITest, ZoneTriggersAreForcedByNameAndAStartAtAZoneWaypointForcesItsZone) {
+    Behaviour(State::Patrol);
+    auto& detector = enemy.AddComponent<FakeZoneDetector>();
+    Engine::SceneObject& hall = world.CreateObject("Hall", nullptr, &scene);
+    auto& zone = hall.AddComponent<Scene::ZoneTrigger>();
+    Engine::SceneObject& post = world.CreateObject("Post", &hall, &scene);
+    post.AddComponent<Scene::ZoneWaypointData>();
+    start.beginInTransform = &post;
+    Build({});
+    ai->SetZone(&zone);
+    ai->StartAI(source.Token()).Forget();
+    // A begin transform that is no waypoint forces no zone.
+    start.beginInTransform = &eyes;
+    ai->StartAI(source.Token()).Forget();
+    EXPECT_EQ(detector.forced, (std::vector<Scene::ZoneTrigger*>{&zone, &zone, nullptr}));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "not a zone trigger"));
 }
 
 TEST_F(BasicAITest, ARepeatedTablePairIsLoggedTheFirstKeptAndTheRestRegistered) {

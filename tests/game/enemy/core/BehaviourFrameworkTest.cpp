@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/enemy/ai/interface/IZoneDetector.h"
+#include "game/enemy/ai/zones/ZoneTrigger.h"
 #include "tests/game/enemy/core/AIFixture.h"
 
 namespace Zundrel::Game::IA::Testing {
@@ -68,6 +70,39 @@ TEST(BehaviourFromStateProviderTest, TheFirstRecordOfAStateServesItAndAStateWith
     EXPECT_EQ(provider.GetEnemyBehaviour(State::Patrol), &first);
     EXPECT_EQ(provider.GetEnemyBehaviour(State::Rest), nullptr);
     EXPECT_EQ(provider.GetEnemyBehaviour(State::InDrugs), nullptr);
+}
+
+class FakeZoneLimits final : public Engine::Component, public IAIZoneLimits {
+public:
+    std::vector<Scene::ZoneTrigger*> zones;
+    const std::vector<Scene::ZoneTrigger*>& WalkableZones() const override { return zones; }
+};
+
+TEST(EnemyInitialStatePositionTest, ARandomStartDrawsOnlyFromZonesAvailableAsStartPoints) {
+    Engine::World world;
+    const auto zone = [&](const char* name, bool available) -> Scene::ZoneTrigger& {
+        Engine::SceneObject& object = world.CreateObject(name);
+        Engine::SceneObject& waypoint = world.CreateObject("Waypoint", &object);
+        waypoint.AddComponent<Scene::ZoneWaypointData>();
+        auto& trigger = object.AddComponent<Scene::ZoneTrigger>();
+        trigger.availableAsStartPoint = available;
+        return trigger;
+    };
+    Scene::ZoneTrigger& closed = zone("Attic", false);
+    Scene::ZoneTrigger& open = zone("Hall", true);
+    Engine::SceneObject& enemy = world.CreateObject("Guard");
+    enemy.AddComponent<FakeZoneLimits>().zones = {&closed, &open};
+    auto& start = enemy.AddComponent<Enemy::EnemyInitialStatePosition>();
+    start.beginInTransform = &enemy;
+    start.useRandomWaypoint = true;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(&start.BeginInTransform()->parent()->Owner(), &open.gameObject());
+    }
+    // Without zones to draw from the start falls back to its begin transform, logged.
+    Engine::CaptureSink log;
+    enemy.GetComponent<FakeZoneLimits>()->zones.clear();
+    EXPECT_EQ(start.BeginInTransform(), &enemy.transform());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "a random start needs walkable zones"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemy/ai/senses/EnemyListenNoiseAbility.h"
 #include "game/enemy/ai/senses/SeeTargetAbility.h"
+#include "game/enemy/ai/targets/AITargetBehaviour.h"
 #include "game/enemy/ai/targets/TargetBehaviour.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/game/world/FakeNoiseManager.h"
@@ -135,6 +136,41 @@ TEST(SightRulesTest, ModifyingTheAngleCompoundsAndIsLogged) {
     w.sight->ModifySeeAngle(-50.0f);
     EXPECT_FLOAT_EQ(w.sight->AngleToSee(), 22.5f);
     EXPECT_TRUE(log.Contains("Modified Angle to see is 22.5"));
+}
+
+TEST(TargetTest, AHuntedCharacterIsCaughtWithinOneAndAHalfMetresUntilACatchAndAgainAfterItsEnd) {
+    Engine::World world;
+    Engine::PhysicsWorld physics{world};
+    Engine::SceneObject& body = world.CreateObject("Character");
+    body.transform().SetPosition({0.0f, 1.0f, 0.0f});
+    auto& box = body.AddComponent<Engine::BoxCollider>();
+    box.size = {0.5f, 2.0f, 0.5f};
+    Engine::SceneObject& feet = world.CreateObject("Feet", &body);
+    feet.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    auto& target = body.AddComponent<AITargetBehaviour>();
+    target.feetPos = &feet;
+    target.targetCollidersCheckPositionFree.Collider = &box;
+    target.targetCollidersCheckPositionFree.CheckPosition = &body;
+    world.RunStarts();
+    Engine::SceneObject& catcher = world.CreateObject("Catcher");
+    Engine::SceneObject& catcherFeet = world.CreateObject("CatcherFeet");
+    Engine::SceneObject& catcherEyes = world.CreateObject("CatcherEyes");
+    const auto canCatchFrom = [&](float feetZ, float eyesZ) {
+        catcher.transform().SetPosition({0.0f, 1.0f, feetZ});
+        catcherFeet.transform().SetPosition({0.0f, 0.0f, feetZ});
+        catcherEyes.transform().SetPosition({0.0f, 1.0f, eyesZ});
+        physics.SyncTransforms();
+        return target.CanBeCatched(catcherFeet.transform(), catcherEyes.transform(), catcher.transform(),
+                                   0xFFFFFFFFu);
+    };
+    EXPECT_TRUE(canCatchFrom(-1.4f, -3.0f));
+    EXPECT_FALSE(canCatchFrom(-1.5f, -3.0f)) << "exactly 1.5 m is out of reach";
+    EXPECT_TRUE(canCatchFrom(-3.0f, -1.4f)) << "the eyes are close enough";
+    target.OnCatch(catcher.transform());
+    EXPECT_FALSE(target.Alive());
+    EXPECT_FALSE(canCatchFrom(-1.4f, -3.0f));
+    target.FinishCatch();
+    EXPECT_TRUE(canCatchFrom(-1.4f, -3.0f));
 }
 
 struct HearingCase {

@@ -349,6 +349,21 @@ public:
     bool IsPlaying() const override { return false; }
     Engine::Event<>& OnCutsceneBegin() override { return onBegin_; }
     Engine::Event<>& OnEndCutscene() override { return onEnd_; }
+    // Playback the tests here do not use.
+    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
+    bool CanSkip() const override { return false; }
+    bool Skipped() const override { return false; }
+    bool UseGameTime() const override { return false; }
+    Engine::Color SkyboxColor() const override { return {}; }
+    float CurrentTime() const override { return 0.0f; }
+    bool Fog() const override { return false; }
+    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
+        return Engine::FromResult(false);
+    }
+    void Skip() override {}
+    void SetTime(float) override {}
+    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
+    void SetCutsceneFinished() override {}
 
 private:
     Engine::SceneObject& object_;
@@ -633,6 +648,19 @@ class FakeNeighbours final : public Scene::Spawn::IItemsFacade,
 public:
     explicit FakeNeighbours(Journal& journal) : journal_(journal) {}
     void OnStartGame() override { journal_.Note("Neighbours.OnStartGame"); }
+    Scene::ZoneWaypointData* GetDestinationToSearch(IA::IZoneDetector&, Engine::Vector3) override {
+        return nullptr;
+    }
+    Scene::ZoneWaypointData* GetDestinationToPatrol(IA::IZoneDetector&, Engine::Vector3) override {
+        return nullptr;
+    }
+    Scene::ZoneTrigger* GetStartZoneForLocation(IA::IZoneDetector&, Scene::Location) override {
+        return nullptr;
+    }
+    Scene::ZoneWaypointData* GetWaypointToEscapeFromCurrentLocation(IA::IZoneDetector&) override {
+        return nullptr;
+    }
+    bool IsInEscapeZone(IA::IZoneDetector&, Engine::Vector3) override { return false; }
     Scriptables::Items::IItemData* GetItem(const std::string&) override { return nullptr; }
     Engine::SceneObject* GetGameplayItem(const std::string&, bool, bool) override { return nullptr; }
     Engine::Event<>& OnStartChase() override { return start_; }
@@ -640,6 +668,9 @@ public:
     void Initialize(const std::vector<Engine::SceneObject*>& enemies, Engine::CancellationToken) override {
         journal_.Note("Chase.Initialize(" + std::to_string(enemies.size()) + ")");
     }
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity, float) override {}
     void StopChase() override { journal_.Note("Chase.Stop"); }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity) override {}
     void SetToSilence() override {}

@@ -23,7 +23,9 @@
 #include "game/flow/loop/standins/ServiceStandIns.h"
 #include "game/flow/progress/BasicGameProgressService.h"
 #include "game/flow/progress/RouteManager.h"
+#include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/flow/loop/LoopFakes.h"
+#include "tests/game/world/FakeNoiseManager.h"
 
 namespace Zundrel::Game {
 namespace {
@@ -599,16 +601,16 @@ TEST_F(VornGameTest, OnlyTheLoadOfAGameSceneStopsTheMusic) {
 // The headless run's path with the scripted stand-ins in place of the menu, the player input and the
 // enemy: menu, game scene, a day, a death, game over, menu; the tracer logs the loop's stages in order.
 TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAndBack) {
+    static Environment::Noise::Testing::FakeNoiseManager noise;
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
     auto& standInMenu = world.CreateObject("StandInMenu", nullptr, &world.persistentScene())
                             .AddComponent<StandIns::StandInMainMenu>();
     game->mainMenu = &standInMenu;
     Engine::SceneObject& services = world.CreateObject("StandInServices", nullptr, &world.persistentScene());
-    game->audioProvider = &services.AddComponent<StandIns::StandInAudioProvider>();
+    static Audio::Testing::FakeAudioProvider audio;
+    game->audioProvider = &audio;
     game->musicController = &services.AddComponent<StandIns::StandInMusicController>();
-    auto& zones = services.AddComponent<StandIns::StandInZonesAndNoise>();
-    game->zonesDataProvider = &zones;
-    game->noiseManager = &zones;
+    game->noiseManager = &noise;
     auto& standInCutscenes = services.AddComponent<StandIns::StandInCutsceneManager>();
     game->cutsceneManager = &standInCutscenes;
     cutScenesProvider->cutsceneManager = &standInCutscenes;

@@ -78,6 +78,11 @@ public:
 class NotingNoise final : public Environment::Noise::INoiseManager {
 public:
     Lines* lines = nullptr;
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity, float) override {
+        AddNoise(position, intensity);
+    }
     void AddNoise(Engine::Vector3, Environment::Noise::NoiseIntensity intensity) override {
         lines->push_back("noise " + std::to_string(static_cast<int>(intensity)));
     }

@@ -165,15 +165,20 @@ public:
 
 class FakeNoise final : public Environment::Noise::INoiseManager {
 public:
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Vector3 position, Environment::Noise::NoiseIntensity intensity, float) override {
+        AddNoise(position, intensity);
+    }
     void AddNoise(Vector3, Environment::Noise::NoiseIntensity intensity) override {
         added.push_back(intensity);
     }
     void SetToSilence() override {}
-    std::vector<Environment::Noise::NoiseIntensity> added;
     Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {
         return onNoise;
     }
     Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity> onNoise;
+    std::vector<Environment::Noise::NoiseIntensity> added;
 };
 
 // A hand that holds one pretend item; drops count and end at once.

@@ -27,6 +27,12 @@ public:
         shown.push_back(messages);
         return Engine::CompletedTask();
     }
+    void SetMessages(const std::vector<std::string>&) override {}
+    void SetTitle(const std::string&) override {}
+    Engine::Task<> ShowMessageWaiting(const std::string& title, const std::vector<std::string>& messages,
+                                      float duration, Engine::CancellationToken token) override {
+        return ShowMessage(title, messages, duration, token);
+    }
 };
 
 class ShowersTest : public ::testing::Test, protected CodesWorld {

@@ -13,6 +13,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Camera.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/interaction/reactions/cutscenes/DoorOnCutsceneReactions.h"
 #include "game/interaction/reactions/cutscenes/PlayCutsceneOnEndHidding.h"
@@ -91,6 +92,21 @@ public:
     bool IsPlaying() const override { return false; }
     Engine::Event<>& OnCutsceneBegin() override { return onBegin; }
     Engine::Event<>& OnEndCutscene() override { return onEnd; }
+    // Playback the tests here do not use.
+    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
+    bool CanSkip() const override { return false; }
+    bool Skipped() const override { return false; }
+    bool UseGameTime() const override { return false; }
+    Engine::Color SkyboxColor() const override { return {}; }
+    float CurrentTime() const override { return 0.0f; }
+    bool Fog() const override { return false; }
+    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
+        return Engine::FromResult(false);
+    }
+    void Skip() override {}
+    void SetTime(float) override {}
+    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
+    void SetCutsceneFinished() override {}
     Engine::Event<> onBegin, onEnd;
 
 private:

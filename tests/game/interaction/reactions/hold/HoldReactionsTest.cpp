@@ -23,6 +23,11 @@ using Environment::Noise::NoiseIntensity;
 class FakeNoise final : public Environment::Noise::INoiseManager {
 public:
     std::vector<NoiseIntensity> added;
+    bool SilentMode() const override { return false; }
+    void SetSilentMode(bool) override {}
+    void AddNoise(Engine::Vector3 position, Environment::Noise::NoiseIntensity intensity, float) override {
+        AddNoise(position, intensity);
+    }
     void AddNoise(Engine::Vector3, NoiseIntensity intensity) override { added.push_back(intensity); }
     void SetToSilence() override {}
     Engine::Event<Engine::Vector3, Scene::Location, Environment::Noise::NoiseIntensity>& OnNoise() override {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zundrel::App {
+
+// An RGB picture, row by row from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // width * height * 3
+
+    Picture(int w, int h, uint32_t background);
+    // 0xRRGGBB; `alpha` 0..1 blends it over what is there. Points outside are left out.
+    void Blend(int x, int y, uint32_t colour, float alpha = 1.0f);
+    uint32_t At(int x, int y) const;
+};
+
+// The picture as a PNG file: 8-bit RGB, stored (uncompressed) deflate blocks, which every reader takes.
+std::vector<uint8_t> EncodePng(const Picture& picture);
+// Writes it; false when the file cannot be written.
+bool WritePng(const Picture& picture, const std::string& path);
+
+}  // namespace Zundrel::App
