@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that C++ files follow .clang-format. Usage: scripts/check-format.sh [--all | BASE]
-# Without an argument: the files changed since the merge base with main (on main itself, by its last
-# commit); BASE names another commit to compare with; --all checks every file.
+# Without an argument: the files changed since the merge base with main (on main itself, those the last
+# landing brought: since the main its last merge took in); BASE names another commit; --all every file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,13 @@ else
   base="${1:-}"
   if [ -z "$base" ]; then
     base=$(git merge-base HEAD main 2>/dev/null || true)
-    if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
+  fi
+  if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
+    # On main: what the last landing brought, i.e. since the main its last merge took in.
+    merge=$(git rev-list --first-parent --merges -n 1 HEAD)
+    if [ -n "$merge" ]; then
+      base=$(git rev-parse "$merge^2")
+    else
       base=$(git rev-parse HEAD~1 2>/dev/null || git hash-object -t tree /dev/null)
     fi
   fi

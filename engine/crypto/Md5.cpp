@@ -2,52 +2,11 @@
 
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/OpenSslError.h"
+#include "engine/text/Utf8.h"
 
 #include <openssl/evp.h>
 
 namespace Zundrel::Engine::Crypto {
-
-namespace {
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence starting at text[i], or 0 when there is none.
-size_t SequenceLength(std::string_view text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    unsigned char minSecond = 0x80;
-    unsigned char maxSecond = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        minSecond = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        maxSecond = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        minSecond = lead == 0xF0 ? 0x90 : 0x80;
-        maxSecond = lead == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    const auto second = static_cast<unsigned char>(text[i + 1]);
-    if (second < minSecond || second > maxSecond) {
-        return 0;
-    }
-    for (size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-}  // namespace
 
 Result<Md5Digest> Md5(std::span<const std::byte> bytes) {
     Md5Digest digest{};
@@ -71,7 +30,7 @@ std::string ToAsciiWithQuestionMarks(std::string_view utf8) {
             ++i;
             continue;
         }
-        const size_t length = SequenceLength(utf8, i);
+        const size_t length = Utf8::SequenceLength(utf8, i);
         ascii.push_back('?');
         i += length == 0 ? 1 : length;
     }

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Zundrel::Engine {
 

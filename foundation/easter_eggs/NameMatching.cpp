@@ -1,6 +1,6 @@
 #include "foundation/easter_eggs/NameMatching.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Zundrel::Game::EasterEggs {
 

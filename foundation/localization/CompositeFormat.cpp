@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/text/Utf8.h"
+
 namespace Zundrel::Game::Localization {
 
 namespace {
@@ -14,17 +16,6 @@ void SkipSpaces(std::string_view s, size_t& i) {
     while (i < s.size() && s[i] == ' ') {
         ++i;
     }
-}
-
-// Characters as a reader counts them: UTF-8 continuation bytes do not start one.
-size_t CharacterCount(std::string_view text) {
-    size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 Engine::Failure Fail(size_t position, const std::string& what) {
@@ -106,7 +97,7 @@ Engine::Result<std::string> FormatComposite(std::string_view format, std::span<c
                                   std::to_string(arguments.size()) + " value(s)");
         }
         const std::string& value = arguments[index];
-        const size_t length = CharacterCount(value);
+        const size_t length = Engine::Utf8::Length(value);
         const std::string padding(width > length ? width - length : 0, ' ');
         if (leftAligned) {
             out += value;

@@ -15,6 +15,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/text/Utf8.h"
 
 namespace Zundrel::Data::Persistence {
 
@@ -32,48 +33,6 @@ bool IsAlphanumeric(std::string_view text) {
         if (Engine::Crypto::kAlphanumeric.find(c) == std::string_view::npos) {
             return false;
         }
-    }
-    return true;
-}
-
-// Whole well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past
-// U+10FFFF. A wrong key that passes the padding check gives bytes that fail this almost always.
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[i]);
-        size_t length = 0;
-        uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-            (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
-            return false;
-        }
-        i += length;
     }
     return true;
 }
@@ -258,7 +217,8 @@ bool CriptoSaveLoad::TryDecrypt(const std::string& key, std::string_view text, s
         return false;
     }
     std::string decoded = Engine::Crypto::ToString(opened.Value());
-    if (!IsUtf8(decoded)) {
+    // A wrong key that passes the padding check gives bytes that are almost never whole UTF-8.
+    if (!Engine::Utf8::IsValid(decoded)) {
         return false;
     }
     plain = std::move(decoded);

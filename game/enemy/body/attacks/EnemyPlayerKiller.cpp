@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "game/enemy/body/animation/EnemyAnimatorAbility.h"
 #include "game/input/interface/IGameInputController.h"
 #include "game/input/interface/IGameInputView.h"
 #include "game/player/interface/IItemsSelector.h"
@@ -28,6 +29,11 @@ Abilities::IEnemyAnimator* FacadeOn(const Engine::Ref<Engine::SceneObject>& obje
 }  // namespace
 
 void PlayCatchAnimation(Abilities::IEnemyAnimator& facade) {
+    // The facade's own, so that its variants choose their states.
+    if (auto* ability = dynamic_cast<Abilities::EnemyAnimatorAbility*>(&facade)) {
+        ability->PlayCatchAnimation();
+        return;
+    }
     facade.OnTryCatchPlayer().Invoke();
     Engine::Animator* animator = facade.Animator();
     if (animator == nullptr) {

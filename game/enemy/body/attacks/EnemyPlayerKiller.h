@@ -168,7 +168,8 @@ private:
     Engine::InterfaceRef<ITarget> target_;
 };
 
-// The facade's catch animation: the attack state by the enemy's pose, at once.
+// The facade's catch animation: the attack state by the enemy's pose, at once (the same steps for a facade
+// that is not the animator ability).
 void PlayCatchAnimation(Abilities::IEnemyAnimator& facade);
 
 }  // namespace Zundrel::Game::IA::Enemy

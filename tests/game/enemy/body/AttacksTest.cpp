@@ -13,6 +13,7 @@
 #include "foundation/settings/Settings.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/ai/interface/IEnemySeeTarget.h"
+#include "game/enemy/body/animation/EnemyAnimatorAbility.h"
 #include "game/enemy/body/attacks/EnemyPlayerCatcher.h"
 #include "game/enemy/body/attacks/EnemyPlayerKiller.h"
 #include "game/flow/loop/EnemiesStarter.h"
@@ -437,6 +438,25 @@ TEST_F(StunTest, AMissedStunStillTakesTheEnemyOutForItsDisable) {
     Seconds(1.5);  // the 1 s disable, its 200 ms and its 300 ms
     EXPECT_FALSE(stuner->StuningPlayer());
     EXPECT_EQ(lines.back(), "stun ended");
+}
+
+// A facade variant with a catch animation of its own.
+class BitingFacade final : public Abilities::EnemyAnimatorAbility {
+public:
+    int bites = 0;
+    void PlayCatchAnimation() override { ++bites; }
+};
+
+TEST_F(StunTest, TheStunPlaysTheFacadesOwnCatchAnimation) {
+    Engine::SceneObject& biter = Object("Biter");
+    auto& facadeVariant = biter.AddComponent<BitingFacade>();
+    stuner->enemyAnimatorAbility = &biter;
+    world.RunStarts();
+    RunStun();
+    EXPECT_EQ(facadeVariant.bites, 1);
+    EXPECT_TRUE(facadeVariant.InteractingWithPlayer());
+    Seconds(0.5);
+    EXPECT_FALSE(facadeVariant.InteractingWithPlayer());
 }
 
 TEST_F(StunTest, AStunCutAtItsWindUpLetsTheEnemyStunAgain) {

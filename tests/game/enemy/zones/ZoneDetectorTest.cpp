@@ -34,7 +34,20 @@ public:
     void DoOnExitZone() override { ++left; }
 };
 
-class AudioZone final : public Engine::Component, public Scene::IZoneTrigger, public Audio::IAudioZone {};
+class AudioZone final : public Engine::Component, public Scene::IZoneTrigger, public Audio::IAudioZone {
+public:
+    const std::string& AmbientSound() const override { return sound_; }
+    const std::vector<Engine::Ref<Engine::SceneObject>>& Zone3DSounds() const override { return objects_; }
+    bool ReverbActivated() const override { return false; }
+    Engine::AudioReverbZone* ReverbZone() const override { return nullptr; }
+    bool Filter3SSounds() const override { return false; }
+    float LowPassFrequency() const override { return 22000.0f; }
+    void SetAmbientSound(const std::string&) override {}
+
+private:
+    std::string sound_;
+    std::vector<Engine::Ref<Engine::SceneObject>> objects_;
+};
 
 class DetectorTest : public Scene::Testing::ZonesWorld {
 protected:
