@@ -296,10 +296,10 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
 }
 
-TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
+TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWithItsSound) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
-    // The hand's road, with what was selected when the drawer was used.
+    // The hand's road, with what was selected when the drawer was used, and the drawer's sound.
     std::vector<std::string> road;
     std::string selected;
     for (const Json& line : lines) {
@@ -317,10 +317,13 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawer) {
             }
         } else if (line["kind"] == "checkable" && line["values"]["event"] == "DrawerOpened") {
             road.push_back(line["name"].get<std::string>() + " DrawerOpened with " + selected + " selected");
+        } else if (line["kind"] == "sound" && line["name"] == "Play3DAtPosition") {
+            road.push_back("sound " + line["values"]["sound"].get<std::string>());
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
-                                              "Achieve DrawerOpened with DRAWER selected"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
+                                        "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
@@ -430,6 +433,7 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "Open HallDoor", "noise 2 at 1.5,6",          // opening: a Medium noise at the door
+                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",       // the hall's creaky board, under both bodies
                         "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
                         "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
                         "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
@@ -575,6 +579,43 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
                                         "Dropped Mug", "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
+TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHearsTheFloorboard) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOutOfTheWardrobe, DemoScript().string());
+    // The advert service's start, the key's grab with its sound, and the hall board's noise up to the
+    // guard, in the order they were traced.
+    std::vector<std::string> road;
+    bool grabbed = false;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        const Json& v = line["values"];
+        if (message == "Ads: no age popup, age 12" || message == "Ads stand-in: age-restricted user true" ||
+            message == "Ads: OnSdkInitialized" || message == "Ads: OnInterstitialLoaded" ||
+            message == "Ads: OnRewardedLoaded") {
+            road.push_back(message);
+        } else if (kind == "items" && name == "Grabbed" && !grabbed) {
+            grabbed = true;
+            road.push_back("Grabbed " + v["item"].get<std::string>());
+        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" && road.size() == 6) {
+            road.push_back("sound GrabItemDefault");
+        } else if (kind == "noise" && name == "Announced" && v["intensity"] == 3 && v["position"][0] == 4.0) {
+            road.push_back("announced Strong from location " + v["location"].dump());
+        } else if (message.find("'GuardChase' hears a noise from location 1 at 4.000000, 8.700000") !=
+                   std::string::npos) {
+            road.push_back("Guard hears it");
+        }
+    }
+    ASSERT_GE(road.size(), 9u);
+    // The board creaks under each of the player's two bodies that cross it.
+    road.resize(9);
+    EXPECT_EQ(road, (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
+                                              "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
+                                              "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
+                                              "announced Strong from location 1", "Guard hears it"}));
+}
+
 // The rest of the second day, by the basket, before the guard comes at about frame 4010.
 constexpr int kSecondDayEnd = 4000;
 
@@ -601,7 +642,8 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
             (name == "CountDown" ? countDownAt : explosionAt) = line["time"].get<double>();
-        } else if (kind == "noise" && name == "AddNoise" && v["intensity"].get<int>() >= 2) {  // footsteps aside
+        } else if (kind == "noise" && name == "AddNoise" &&
+                   v["intensity"].get<int>() >= 2) {  // footsteps aside
             std::ostringstream noise;
             noise << "noise " << v["intensity"].get<int>() << " at " << v["position"][0].get<float>() << ","
                   << v["position"][2].get<float>();

@@ -7,7 +7,7 @@
 namespace Zundrel::Game::Puzzles {
 
 void FirstPuzzlesStateChecker::CheckCompletedPuzles() {
-    for (const InteractableByCheckableEvent& entry : interactables) {
+    for (const Interaction::InteractableByCheckableEvent& entry : interactables) {
         if (!checkableEventsProvider->GetCheckableEvent(entry.mandatoryEventToInteract)->Achieved()) {
             continue;
         }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
+#include "game/interaction/interface/InteractableByCheckableEvent.h"
 #include "game/puzzles/interface/IFirstPuzzleManager.h"
 
 namespace Zundrel::CheckableEvents {
@@ -18,26 +16,11 @@ class ICancellationTokenProvider;
 
 namespace Zundrel::Game::Puzzles {
 
-// An interactable (the object carrying it) with the checkable event that decides whether it is used
-// again. The interaction area keeps a record of the same fields for its own kinds, by class.
-struct InteractableByCheckableEvent {
-    Engine::Ref<Engine::SceneObject> interactable;
-    bool needAchieved = false;
-    std::string mandatoryEventToInteract;
-
-    template <class F>
-    static void DeclareFields(F& f) {
-        f.Field("interactable", &InteractableByCheckableEvent::interactable);
-        f.Field("needAchieved", &InteractableByCheckableEvent::needAchieved);
-        f.Field("mandatoryEventToInteract", &InteractableByCheckableEvent::mandatoryEventToInteract);
-    }
-};
-
 // Before a new day's set-up is chosen, uses once more every listed interactable whose event the player
 // has achieved, so solved parts of the starting room stay solved.
 class FirstPuzzlesStateChecker : public Engine::Component, public IFirstPuzzlesStateChecker {
 public:
-    std::vector<InteractableByCheckableEvent> interactables;
+    std::vector<Interaction::InteractableByCheckableEvent> interactables;
     CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
     Utils::ICancellationTokenProvider* cancellationTokenProvider = nullptr;        // injected
 

@@ -5,13 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/events/Event.h"
+#include "game/enemy/ai/interface/IMapInstantTeleportConditionManager.h"
 #include "game/flow/interface/IRouteManager.h"
 #include "game/flow/interface/RouteConfiguration.h"
 
 namespace Vorn::Code::Managers {
 
 // Tells, once at the start, whether the chosen route allows instant map teleports.
-class MapInstantTeleportConditionManager : public Zundrel::Engine::Component {
+class MapInstantTeleportConditionManager : public IMapInstantTeleportConditionManager {
 public:
     std::vector<Zundrel::Engine::AssetRef<Vorn::Game::Configuration::RouteConfiguration>> permitiveRouteList;
     Zundrel::Game::IRouteManager* routeManager = nullptr;  // injected
@@ -25,7 +26,7 @@ public:
         f.Inject(&MapInstantTeleportConditionManager::routeManager);
     }
 
-    Zundrel::Engine::Event<bool>& OnPermitiveRouteChoosed() { return onPermitiveRouteChoosed_; }
+    Zundrel::Engine::Event<bool>& OnPermitiveRouteChoosed() override { return onPermitiveRouteChoosed_; }
 
     void Start() override;
 

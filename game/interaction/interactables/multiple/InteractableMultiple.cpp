@@ -18,9 +18,15 @@ bool InteractableMultiple::EventAchieved(const std::string& name) const {
     return event != nullptr && event->Achieved();
 }
 
+IInteractable* InteractableMultiple::InteractableOf(const InteractableByCheckableEvent& entry) {
+    Engine::SceneObject* object = entry.interactable.Get();
+    return object != nullptr ? object->GetComponent<IInteractable>() : nullptr;
+}
+
 bool InteractableMultiple::Usable(const InteractableByCheckableEvent& candidate) const {
-    Interactable* interactable = candidate.interactable.Get();
-    if (interactable == nullptr || !interactable->gameObject().activeSelf()) {
+    const Engine::SceneObject* object = candidate.interactable.Get();
+    IInteractable* interactable = InteractableOf(candidate);
+    if (interactable == nullptr || !object->activeSelf()) {
         return false;
     }
     // An empty event name is looked up like any other: editor data decides.
@@ -29,7 +35,7 @@ bool InteractableMultiple::Usable(const InteractableByCheckableEvent& candidate)
 }
 
 bool InteractableMultiple::Passes(const InteractableByCheckableEvent& entry) const {
-    if (entry.interactable == nullptr) {
+    if (InteractableOf(entry) == nullptr) {
         return false;
     }
     const bool achieved =
@@ -39,7 +45,7 @@ bool InteractableMultiple::Passes(const InteractableByCheckableEvent& entry) con
 
 bool InteractableMultiple::MetConditions() const {
     for (const InteractableByCheckableEvent& candidate : interactableConditions) {
-        Interactable* interactable = candidate.interactable.Get();
+        IInteractable* interactable = InteractableOf(candidate);
         if (interactable != nullptr && !interactable->MetConditions()) {
             return false;
         }
@@ -56,8 +62,8 @@ Engine::Task<bool> InteractableMultiple::Interact(Engine::CancellationToken canc
             continue;
         }
         interacted = true;
-        currentInteractable_ = candidate.interactable;
-        Interactable* interactable = candidate.interactable.Get();
+        IInteractable* interactable = InteractableOf(candidate);
+        currentInteractable_ = interactable;
         co_await interactable->Interact(cancellationToken);
         currentInteractable_ = nullptr;
     }
@@ -65,7 +71,7 @@ Engine::Task<bool> InteractableMultiple::Interact(Engine::CancellationToken canc
         onInteractionBegin_.Invoke();
         if (Passes(interactableEventAfterInteraction)) {
             const bool result =
-                co_await interactableEventAfterInteraction.interactable->Interact(cancellationToken);
+                co_await InteractableOf(interactableEventAfterInteraction)->Interact(cancellationToken);
             co_return result;
         }
         TryDisable();
@@ -73,7 +79,7 @@ Engine::Task<bool> InteractableMultiple::Interact(Engine::CancellationToken canc
     }
     if (Passes(interactableEventIfNotInteraction)) {
         const bool result =
-            co_await interactableEventIfNotInteraction.interactable->Interact(cancellationToken);
+            co_await InteractableOf(interactableEventIfNotInteraction)->Interact(cancellationToken);
         co_return result;
     }
     co_return false;
@@ -82,13 +88,13 @@ Engine::Task<bool> InteractableMultiple::Interact(Engine::CancellationToken canc
 Engine::Task<bool> InteractableMultiple::InteractWithoutCondition(
     Engine::CancellationToken cancellationToken) {
     for (const InteractableByCheckableEvent& candidate : interactableConditions) {
-        if (Interactable* interactable = candidate.interactable.Get()) {
+        if (IInteractable* interactable = InteractableOf(candidate)) {
             interactable->Interact(cancellationToken).Forget();
         }
     }
     if (Passes(interactableEventAfterInteraction)) {
         const bool result =
-            co_await interactableEventAfterInteraction.interactable->Interact(cancellationToken);
+            co_await InteractableOf(interactableEventAfterInteraction)->Interact(cancellationToken);
         co_return result;
     }
     TryDisable();
@@ -96,7 +102,7 @@ Engine::Task<bool> InteractableMultiple::InteractWithoutCondition(
 }
 
 void InteractableMultiple::StopInteraction() {
-    if (Interactable* current = currentInteractable_.Get()) {
+    if (IInteractable* current = currentInteractable_.Get()) {
         current->StopInteraction();
     }
 }

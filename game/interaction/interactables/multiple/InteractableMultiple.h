@@ -5,27 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
-#include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/interface/IInteractable.h"
+#include "game/interaction/interface/InteractableByCheckableEvent.h"
 
 namespace Zundrel::Game::Interaction {
-
-// One entry of a multiple interactable: an interactable and the checkable event that gates it.
-struct InteractableByCheckableEvent {
-    Engine::Ref<Interactable> interactable;
-    // For the follow-up and fallback entries: the state the event must have.
-    bool needAchieved = true;
-    std::string mandatoryEventToInteract;
-
-    template <class F>
-    static void DeclareFields(F& f) {
-        f.Field("interactable", &InteractableByCheckableEvent::interactable);
-        f.Field("needAchieved", &InteractableByCheckableEvent::needAchieved);
-        f.Field("mandatoryEventToInteract", &InteractableByCheckableEvent::mandatoryEventToInteract);
-    }
-};
 
 // One selectable thing (a control panel) that hands an interaction to each of its usable candidates in
 // turn, then to a follow-up interactable, or to a fallback one when no candidate could be used.
@@ -75,6 +61,8 @@ public:
     void StopInteraction() override;
 
 private:
+    // The interactable on the entry's object, or null.
+    static IInteractable* InteractableOf(const InteractableByCheckableEvent& entry);
     bool Usable(const InteractableByCheckableEvent& candidate) const;
     bool Passes(const InteractableByCheckableEvent& entry) const;
     bool EventAchieved(const std::string& name) const;
@@ -82,7 +70,7 @@ private:
 
     Engine::Event<> onInteract_;
     Engine::Event<> onInteractionBegin_;
-    Engine::Ref<Interactable> currentInteractable_;  // the candidate being awaited
+    Engine::InterfaceRef<IInteractable> currentInteractable_;  // the candidate being awaited
 };
 
 }  // namespace Zundrel::Game::Interaction

@@ -8,7 +8,7 @@
 #include "engine/events/Event.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "foundation/interface/ITimeAdapter.h"
-#include "game/enemy/ai/interface/MapInstantTeleportConditionManager.h"
+#include "game/enemy/ai/interface/IMapInstantTeleportConditionManager.h"
 #include "game/enemy/body/interface/WhileEnemyIsFollowingPlayer.h"
 #include "game/interaction/interactables/Interactable.h"
 #include "game/interaction/reactions/ReactionBases.h"
@@ -53,7 +53,7 @@ private:
 // Offers the instant-teleport point only on routes that permit it.
 class MapInstantTeleportConditionController : public Engine::Component {
 public:
-    Engine::Ref<Managers::MapInstantTeleportConditionManager> mapInstantTeleportConditionManager;
+    Engine::Ref<Managers::IMapInstantTeleportConditionManager> mapInstantTeleportConditionManager;
     // Optional.
     Engine::Ref<Engine::SceneObject> permitiveTeleportSelectable;
 

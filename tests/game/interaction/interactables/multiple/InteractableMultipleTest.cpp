@@ -52,8 +52,9 @@ TEST_F(InteractableMultipleTest, UsableCandidatesRunOneAfterTheOtherThenTheBegin
     Interactable& second = Candidate("second");
     Interactable& followUp = Candidate("follow-up");
     InteractableMultiple& panel = Panel();
-    panel.interactableConditions = {{&first, true, "Power"}, {&second, true, "Power"}};
-    panel.interactableEventAfterInteraction = {&followUp, true, ""};
+    panel.interactableConditions = {{&first.gameObject(), true, "Power"},
+                                    {&second.gameObject(), true, "Power"}};
+    panel.interactableEventAfterInteraction = {&followUp.gameObject(), true, ""};
     Achieve("Power");
 
     Engine::Task<bool> interaction = panel.Interact({});
@@ -84,7 +85,7 @@ TEST_F(InteractableMultipleTest, ACandidateIsUsableOnlyWhenActiveEnabledMetAndIt
         lines.clear();
         Interactable& candidate = Candidate("candidate");
         InteractableMultiple& panel = Panel();
-        panel.interactableConditions = {{&candidate, false, "Power"}};
+        panel.interactableConditions = {{&candidate.gameObject(), false, "Power"}};
         Achieve("Power");
         c.spoil(candidate);
         Engine::Task<bool> interaction = panel.Interact({});
@@ -96,7 +97,7 @@ TEST_F(InteractableMultipleTest, ACandidateIsUsableOnlyWhenActiveEnabledMetAndIt
 TEST_F(InteractableMultipleTest, EmptyCandidateEventNameWaitsForAnEventOfThatName) {
     Interactable& candidate = Candidate("candidate");
     InteractableMultiple& panel = Panel();
-    panel.interactableConditions = {{&candidate, true, ""}};
+    panel.interactableConditions = {{&candidate.gameObject(), true, ""}};
     EXPECT_FALSE(panel.Interact({}).Result());
     EXPECT_TRUE(lines.empty());
     Achieve("");
@@ -129,8 +130,8 @@ TEST_F(InteractableMultipleTest, FollowUpAndFallbackPassOnlyWhenTheirEventStateE
         Interactable& fallback = Candidate("fallback");
         Interactable& unusable = Candidate("unusable");
         InteractableMultiple& panel = Panel();
-        panel.interactableConditions = {{&unusable, true, "Never"}};
-        panel.interactableEventIfNotInteraction = {&fallback, c.needAchieved, c.event};
+        panel.interactableConditions = {{&unusable.gameObject(), true, "Never"}};
+        panel.interactableEventIfNotInteraction = {&fallback.gameObject(), c.needAchieved, c.event};
         Engine::Task<bool> interaction = panel.Interact({});
         ASSERT_TRUE(interaction.IsCompletedSuccessfully());
         EXPECT_EQ(interaction.Result(), c.passes) << "the fallback's result, else false";
@@ -144,7 +145,7 @@ TEST_F(InteractableMultipleTest, WithoutAPassingFollowUpTheResultIsFalseAndTheDi
     InteractableMultiple& panel = Panel();
     panel.disableOnInteract = true;
     panel.disableColliderOnInteract = true;
-    panel.interactableConditions = {{&candidate, true, "Power"}};
+    panel.interactableConditions = {{&candidate.gameObject(), true, "Power"}};
     Achieve("Power");
     EXPECT_FALSE(panel.Interact({}).Result());
     EXPECT_FALSE(panel.Enabled());
@@ -159,7 +160,8 @@ TEST_F(InteractableMultipleTest, InteractWithoutConditionStartsEveryCandidateAnd
     Interactable& locked = Candidate("locked");
     locked.SetEnabled(false);
     InteractableMultiple& panel = Panel();
-    panel.interactableConditions = {{&slow, true, "Never"}, {&locked, true, "Never"}};
+    panel.interactableConditions = {{&slow.gameObject(), true, "Never"},
+                                    {&locked.gameObject(), true, "Never"}};
     Engine::Task<bool> interaction = panel.InteractWithoutCondition({});
     ASSERT_TRUE(interaction.IsCompletedSuccessfully());
     EXPECT_TRUE(interaction.Result());
@@ -171,7 +173,7 @@ TEST_F(InteractableMultipleTest, MetConditionsAsksEveryCandidateAndStopReachesTh
     Interactable& b = Candidate("b");
     InteractableMultiple& panel = Panel();
     EXPECT_TRUE(panel.MetConditions()) << "no candidates";
-    panel.interactableConditions = {{&a, true, "Power"}, {&b, true, "Power"}};
+    panel.interactableConditions = {{&a.gameObject(), true, "Power"}, {&b.gameObject(), true, "Power"}};
     EXPECT_TRUE(panel.MetConditions());
     b.SetNewConditions({&Condition("locked", false)});
     EXPECT_FALSE(panel.MetConditions());
@@ -179,7 +181,7 @@ TEST_F(InteractableMultipleTest, MetConditionsAsksEveryCandidateAndStopReachesTh
     Engine::SceneObject& object = Object("stoppable");
     auto& stoppable = object.AddComponent<StoppableInteractable>();
     Reaction(object, "stoppable", 1.0);
-    panel.interactableConditions = {{&stoppable, true, "Power"}};
+    panel.interactableConditions = {{&stoppable.gameObject(), true, "Power"}};
     Achieve("Power");
     panel.StopInteraction();
     EXPECT_EQ(stoppable.stops, 0) << "nothing is awaited";

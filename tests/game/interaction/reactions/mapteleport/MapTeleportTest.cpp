@@ -32,7 +32,7 @@ public:
     }
 };
 
-class RouteManager final : public Managers::MapInstantTeleportConditionManager {
+class RouteManager final : public Managers::IMapInstantTeleportConditionManager {
 public:
     Engine::Event<bool>& OnPermitiveRouteChoosed() override { return chosen; }
     Engine::Event<bool> chosen;

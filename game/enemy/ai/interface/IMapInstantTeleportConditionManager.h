@@ -5,9 +5,9 @@
 
 namespace Vorn::Code::Managers {
 
-// Decides once, when the level starts, whether the current route permits instant map teleports. Its
-// area gives the behaviour.
-class MapInstantTeleportConditionManager : public Zundrel::Engine::Component {
+// Decides once, when the level starts, whether the current route permits instant map teleports
+// (MapInstantTeleportConditionManager of the zones).
+class IMapInstantTeleportConditionManager : public Zundrel::Engine::Component {
 public:
     // Raised once when the manager starts, with whether the route permits them.
     virtual Zundrel::Engine::Event<bool>& OnPermitiveRouteChoosed() = 0;
