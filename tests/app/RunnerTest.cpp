@@ -570,9 +570,13 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             road.push_back(message);
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
-                                              "E on MUG", "Grabbed Mug", "E on BASKET", "Dropped Mug",
-                                              "Achieve MugInBasket", "Add grabbable Mug"}));
+    // Between the plank and the mug: the living room's statues used in their order, and the second day's
+    // wake-up in the bedroom.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
+                                        "E on STATUE", "E on STATUE", "E on STATUE", "Achieve StatuesInOrder",
+                                        "Achieve WokeUpStanding", "E on MUG", "Grabbed Mug", "E on BASKET",
+                                        "Dropped Mug", "Achieve MugInBasket", "Add grabbable Mug"}));
 }
 
 TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHearsTheFloorboard) {
@@ -658,6 +662,54 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
                                               "sound BombExplosion"}));
     ASSERT_TRUE(countDownAt && explosionAt);
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
+TEST(RunnerTest, LaterDaysWakeThePlayerInABedroomSetUpAndTheLivingRoomStatuesAreUsedInTheirOrder) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Each set-up shown between days, the event it achieves and where the player then wakes.
+    std::vector<std::string> road;
+    int day = 1;
+    bool awaitingPose = false;
+    std::string selected;
+    std::vector<double> statueUses;
+    std::optional<double> solvedAt;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "day" && name == "start") {
+            awaitingPose = day > 1;
+        } else if (kind == "day" && name == "end") {
+            ++day;
+        } else if (kind == "puzzles" && name == "Shown") {
+            road.push_back("day " + std::to_string(day) + " " + v["puzzle"].get<std::string>() + " at " +
+                           v["spawn"].get<std::string>() +
+                           (v["standing"].get<bool>() ? " standing" : " crouched"));
+        } else if (kind == "checkable" && v["event"].get<std::string>().rfind("WokeUp", 0) == 0) {
+            road.push_back(name + " " + v["event"].get<std::string>());
+        } else if (kind == "player" && name == "pose" && awaitingPose) {
+            awaitingPose = false;
+            std::ostringstream pose;
+            pose << "wakes at " << v["position"][0].get<float>() << "," << v["position"][2].get<float>()
+                 << (v["standing"].get<bool>() ? " standing" : " crouched");
+            road.push_back(pose.str());
+        } else if (kind == "items" && name == "Selected") {
+            selected = v["item"].get<std::string>();
+        } else if (MessageOf(line) == "Clicked button E" && selected == "STATUE") {
+            statueUses.push_back(line["time"].get<double>());
+        } else if (kind == "checkable" && v["event"] == "StatuesInOrder" && name == "Achieve") {
+            solvedAt = line["time"].get<double>();
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"day 2 WakeUpStanding at StandingSpawn standing",
+                                              "Achieve WokeUpStanding", "wakes at 0,-2 standing",
+                                              "day 3 WakeUpStanding at StandingSpawn standing",
+                                              "Achieve WokeUpStanding", "wakes at 0,-2 standing"}));
+    // The three statues in the right order; the puzzle is solved a second of game time after the last.
+    ASSERT_EQ(statueUses.size(), 3u);
+    ASSERT_TRUE(solvedAt);
+    EXPECT_NEAR(*solvedAt - statueUses.back(), 1.0, 0.02);
 }
 
 TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheKeypadWith777) {
