@@ -433,6 +433,7 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "Open HallDoor", "noise 2 at 1.5,6",          // opening: a Medium noise at the door
+                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",       // the hall's creaky board, under both bodies
                         "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
                         "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
                         "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
@@ -569,9 +570,50 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             road.push_back(message);
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
-                                              "E on MUG", "Grabbed Mug", "E on BASKET", "Dropped Mug",
-                                              "Achieve MugInBasket", "Add grabbable Mug"}));
+    // Between the plank and the mug: the living room's statues used in their order, and the second day's
+    // wake-up in the bedroom.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"E on PLANK", "E on PLANK", "E on PLANK", "Achieve PlankBroken",
+                                        "E on STATUE", "E on STATUE", "E on STATUE", "Achieve StatuesInOrder",
+                                        "Achieve WokeUpStanding", "E on MUG", "Grabbed Mug", "E on BASKET",
+                                        "Dropped Mug", "Achieve MugInBasket", "Add grabbable Mug"}));
+}
+
+TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHearsTheFloorboard) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOutOfTheWardrobe, DemoScript().string());
+    // The advert service's start, the key's grab with its sound, and the hall board's noise up to the
+    // guard, in the order they were traced.
+    std::vector<std::string> road;
+    bool grabbed = false;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        const Json& v = line["values"];
+        if (message == "Ads: no age popup, age 12" || message == "Ads stand-in: age-restricted user true" ||
+            message == "Ads: OnSdkInitialized" || message == "Ads: OnInterstitialLoaded" ||
+            message == "Ads: OnRewardedLoaded") {
+            road.push_back(message);
+        } else if (kind == "items" && name == "Grabbed" && !grabbed) {
+            grabbed = true;
+            road.push_back("Grabbed " + v["item"].get<std::string>());
+        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" && road.size() == 6) {
+            road.push_back("sound GrabItemDefault");
+        } else if (kind == "noise" && name == "Announced" && v["intensity"] == 3 && v["position"][0] == 4.0) {
+            road.push_back("announced Strong from location " + v["location"].dump());
+        } else if (message.find("'GuardChase' hears a noise from location 1 at 4.000000, 8.700000") !=
+                   std::string::npos) {
+            road.push_back("Guard hears it");
+        }
+    }
+    ASSERT_GE(road.size(), 9u);
+    // The board creaks under each of the player's two bodies that cross it.
+    road.resize(9);
+    EXPECT_EQ(road, (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
+                                              "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
+                                              "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
+                                              "announced Strong from location 1", "Guard hears it"}));
 }
 
 // The rest of the second day, by the basket, before the guard comes at about frame 4010.
@@ -620,6 +662,54 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
                                               "sound BombExplosion"}));
     ASSERT_TRUE(countDownAt && explosionAt);
     EXPECT_NEAR(*explosionAt - *countDownAt, 11.0, 0.05) << "ten seconds of countdown and one after the end";
+}
+
+TEST(RunnerTest, LaterDaysWakeThePlayerInABedroomSetUpAndTheLivingRoomStatuesAreUsedInTheirOrder) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // Each set-up shown between days, the event it achieves and where the player then wakes.
+    std::vector<std::string> road;
+    int day = 1;
+    bool awaitingPose = false;
+    std::string selected;
+    std::vector<double> statueUses;
+    std::optional<double> solvedAt;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "day" && name == "start") {
+            awaitingPose = day > 1;
+        } else if (kind == "day" && name == "end") {
+            ++day;
+        } else if (kind == "puzzles" && name == "Shown") {
+            road.push_back("day " + std::to_string(day) + " " + v["puzzle"].get<std::string>() + " at " +
+                           v["spawn"].get<std::string>() +
+                           (v["standing"].get<bool>() ? " standing" : " crouched"));
+        } else if (kind == "checkable" && v["event"].get<std::string>().rfind("WokeUp", 0) == 0) {
+            road.push_back(name + " " + v["event"].get<std::string>());
+        } else if (kind == "player" && name == "pose" && awaitingPose) {
+            awaitingPose = false;
+            std::ostringstream pose;
+            pose << "wakes at " << v["position"][0].get<float>() << "," << v["position"][2].get<float>()
+                 << (v["standing"].get<bool>() ? " standing" : " crouched");
+            road.push_back(pose.str());
+        } else if (kind == "items" && name == "Selected") {
+            selected = v["item"].get<std::string>();
+        } else if (MessageOf(line) == "Clicked button E" && selected == "STATUE") {
+            statueUses.push_back(line["time"].get<double>());
+        } else if (kind == "checkable" && v["event"] == "StatuesInOrder" && name == "Achieve") {
+            solvedAt = line["time"].get<double>();
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"day 2 WakeUpStanding at StandingSpawn standing",
+                                              "Achieve WokeUpStanding", "wakes at 0,-2 standing",
+                                              "day 3 WakeUpStanding at StandingSpawn standing",
+                                              "Achieve WokeUpStanding", "wakes at 0,-2 standing"}));
+    // The three statues in the right order; the puzzle is solved a second of game time after the last.
+    ASSERT_EQ(statueUses.size(), 3u);
+    ASSERT_TRUE(solvedAt);
+    EXPECT_NEAR(*solvedAt - statueUses.back(), 1.0, 0.02);
 }
 
 TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheKeypadWith777) {

@@ -17,6 +17,14 @@ Engine::Task<> FollowPlayerStandIn::BeginBehaviour(Game::IA::Enemy::Abilities::I
     return Engine::CompletedTask();
 }
 
+Engine::Task<Game::IA::Enemy::Behaviour::State> FollowPlayerStandIn::DoOnHearNoise(
+    Engine::Vector3 noisePosition, Game::Scene::Location noiseLocation, Engine::CancellationToken ct) {
+    Engine::Log::Info("FollowPlayerStandIn: '" + gameObject().name + "' hears a noise from location " +
+                      std::to_string(static_cast<int>(noiseLocation)) + " at " + std::to_string(noisePosition.x) +
+                      ", " + std::to_string(noisePosition.z));
+    return EnemyBehaviour::DoOnHearNoise(noisePosition, noiseLocation, std::move(ct));
+}
+
 Engine::Task<> FollowPlayerStandIn::EndAfterChase(uint32_t run, Engine::CancellationToken cancellationToken) {
     co_await Engine::Delay(Engine::Seconds(chaseSeconds), cancellationToken);
     if (run == run_) {

@@ -33,6 +33,10 @@ public:
     Engine::Task<> BeginBehaviour(Game::IA::Enemy::Abilities::IEnemyAnimator* enemyAnimator,
                                   Engine::CancellationToken cancellationToken) override;
     void SetBehaviourFinished() override { ++run_; }
+    // Logs each noise the enemy hears and answers as the behaviour base does.
+    Engine::Task<Game::IA::Enemy::Behaviour::State> DoOnHearNoise(Engine::Vector3 noisePosition,
+                                                                  Game::Scene::Location noiseLocation,
+                                                                  Engine::CancellationToken ct) override;
 
 private:
     Engine::Task<> EndAfterChase(uint32_t run, Engine::CancellationToken cancellationToken);

@@ -29,6 +29,15 @@ Engine::Task<State> ZonePatrolStandIn::DoOnTargetReached(Engine::CancellationTok
     co_return GetNextState(Game::IA::Enemy::Behaviour::Transition::TargetReached);
 }
 
+Engine::Task<State> ZonePatrolStandIn::DoOnHearNoise(Engine::Vector3 noisePosition,
+                                                     Game::Scene::Location noiseLocation,
+                                                     Engine::CancellationToken ct) {
+    Engine::Log::Info("ZonePatrolStandIn: '" + gameObject().name + "' hears a noise from location " +
+                      std::to_string(static_cast<int>(noiseLocation)) + " at " + std::to_string(noisePosition.x) +
+                      ", " + std::to_string(noisePosition.z));
+    return EnemyBehaviour::DoOnHearNoise(noisePosition, noiseLocation, std::move(ct));
+}
+
 void ZonePatrolStandIn::GoToNextWaypoint() {
     auto* detector = GetComponentInParent<Game::IA::IEnemyZoneDetector>();
     Engine::Component* body = Engine::ComponentOf(detector);

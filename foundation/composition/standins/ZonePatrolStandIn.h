@@ -25,6 +25,10 @@ public:
                                   Engine::CancellationToken cancellationToken) override;
     void SetBehaviourFinished() override { patrolling_ = false; }
     Engine::Task<Game::IA::Enemy::Behaviour::State> DoOnTargetReached(Engine::CancellationToken ct) override;
+    // Logs each noise the enemy hears and answers as the behaviour base does.
+    Engine::Task<Game::IA::Enemy::Behaviour::State> DoOnHearNoise(Engine::Vector3 noisePosition,
+                                                                  Game::Scene::Location noiseLocation,
+                                                                  Engine::CancellationToken ct) override;
 
 private:
     void GoToNextWaypoint();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
 #include "foundation/interface/LayerUtils.h"
 #include "game/interaction/interface/IConsumable.h"
@@ -31,6 +32,13 @@ Engine::Transform* FirstPuzzle::PlayerPuzzleTransform() const {
 }
 
 void FirstPuzzle::ShowPuzzle() {
+    if (Engine::Trace::IsEnabled()) {
+        const Engine::SceneObject* place = playerPuzzleTransform.Get();
+        Engine::Trace::Record("puzzles", "Shown",
+                              {{"puzzle", gameObject().name},
+                               {"spawn", place != nullptr ? place->name : std::string()},
+                               {"standing", beginStandingUp}});
+    }
     for (const std::string& eventName : checkableEventsToAchieveOnShowPuzzle) {
         checkableEventsProvider->GetCheckableEvent(eventName)->Achieve();
     }

@@ -1,6 +1,7 @@
 #include "game/world/noise/NoiseTypes.h"
 
 #include "engine/di/Container.h"
+#include "game/world/noise/ForceEnemyListenNoise.h"
 #include "game/world/noise/NoiseManager.h"
 #include "game/world/noise/NoiseProducers.h"
 
@@ -12,6 +13,8 @@ void RegisterNoiseTypes(Engine::TypeRegistry& registry) {
     RegisterInjectableComponent<SaveLastAlarmPosition>(registry, "SaveLastAlarmPosition");
     RegisterInjectableComponent<DoNoiseOnTriggerEnter>(registry, "DoNoiseOnTriggerEnter");
     RegisterInjectableComponent<DoNoiseOnPlayerTriggerEnter>(registry, "DoNoiseOnPlayerTriggerEnter");
+    RegisterInjectableComponent<ForceEnemyListenNoiseEverySecondsInClosestTransform>(
+        registry, "ForceEnemyListenNoiseEverySecondsInClosestTransform");
 }
 
 }  // namespace Zundrel::Game::Environment::Noise

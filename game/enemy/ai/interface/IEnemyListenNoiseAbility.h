@@ -19,6 +19,8 @@ public:
     virtual Engine::Event<Engine::Vector3, Scene::Location>& OnHearNoise() = 0;
     // Raised for an alarm, however far.
     virtual Engine::Event<Engine::Vector3, Scene::Location>& OnHearAlarm() = 0;
+    // Raises the heard-noise event directly, whatever the distance.
+    virtual void ForceListenNoise(Engine::Vector3 position, Scene::Location location) = 0;
 };
 
 }  // namespace Zundrel::Game::IA::Enemy

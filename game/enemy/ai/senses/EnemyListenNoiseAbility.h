@@ -59,7 +59,7 @@ public:
     void SetDistanceToHearModifier(float value) { distanceToHearModifier_ = value; }
     float CurrentMaxDistanceToHear() const { return maxDistanceToHear - distanceToHearModifier_; }
     // Hears the point at once, however far and however loud.
-    void ForceListenNoise(Engine::Vector3 position, Scene::Location location);
+    void ForceListenNoise(Engine::Vector3 position, Scene::Location location) override;
     // Weighs one noise of the level.
     void OnNoise(Engine::Vector3 position, Scene::Location location,
                  Environment::Noise::NoiseIntensity intensity);

@@ -95,6 +95,7 @@ public:
     void BeginAbility() override { listening = true; }
     void StopAbility() override { listening = false; }
     void ModifyNoiseDistance(float) override {}
+    void ForceListenNoise(Engine::Vector3, Scene::Location) override {}
     Engine::Event<Engine::Vector3, Scene::Location> noise;
     Engine::Event<Engine::Vector3, Scene::Location> alarm;
 };

@@ -230,6 +230,7 @@ public:
     void StopAI() override {}
     void SetZone(Scene::ILocationTrigger*) override {}
     void ModifyNoiseDistance(float) override {}
+    void ForceListenNoise(Engine::Vector3, Scene::Location) override {}
     float MinDistanceToHear() const override { return 0.0f; }
     void SetMinDistanceToHear(float) override {}
     float MaxDistanceToHear() const override { return 0.0f; }
