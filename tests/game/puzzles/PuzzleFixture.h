@@ -16,6 +16,7 @@
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/cutscenes/FakeCutscene.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/menus/interface/ISceneTransitionView.h"
 
@@ -86,40 +87,14 @@ private:
     Engine::Event<> onShow_, onHide_;
 };
 
-class FakeCutscene final : public Cutscenes::ICutscene {
+class FakeCutscene final : public Cutscenes::Testing::FakeCutscene {
 public:
-    FakeCutscene(Engine::Transform& t, std::string name, float left)
-        : t_(t), name_(std::move(name)), left_(left) {}
-    Engine::Transform& Transform() const override { return t_; }
-    const std::string& CutSceneName() const override { return name_; }
-    bool IsGamePlayCutScene() const override { return true; }
-    bool RestartEnemiesAfterCutscene() const override { return false; }
-    float Duration() const override { return 1.0f; }
-    float LeftTime() const override { return left_; }
-    bool IsPlaying() const override { return false; }
-    Engine::Event<>& OnCutsceneBegin() override { return onBegin_; }
-    Engine::Event<>& OnEndCutscene() override { return onEnd_; }
-    // Playback the tests here do not use.
-    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
-    bool CanSkip() const override { return false; }
-    bool Skipped() const override { return false; }
-    bool UseGameTime() const override { return false; }
-    Engine::Color SkyboxColor() const override { return {}; }
-    float CurrentTime() const override { return 0.0f; }
-    bool Fog() const override { return false; }
-    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
-        return Engine::FromResult(false);
+    FakeCutscene(Engine::Transform& t, std::string name, float timeLeft)
+        : Cutscenes::Testing::FakeCutscene(t, std::move(name)) {
+        gamePlay = true;
+        duration = 1.0f;
+        left = timeLeft;
     }
-    void Skip() override {}
-    void SetTime(float) override {}
-    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void SetCutsceneFinished() override {}
-
-private:
-    Engine::Transform& t_;
-    std::string name_;
-    float left_;
-    Engine::Event<> onBegin_, onEnd_;
 };
 
 // Each cutscene plays for one second of game time.

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/async/Waits.h"
 #include "engine/core/SceneObject.h"
@@ -14,11 +15,11 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/SchedulerPhases.h"
 #include "engine/tween/Tween.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/enemy/body/interface/IDeactivatable.h"
 #include "game/enemy/body/interface/IEnemyAnimator.h"
 #include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/cutscenes/FakeCutscene.h"
 #include "tests/game/flow/FakeGameRestarter.h"
 #include "tests/game/player/FakePlayer.h"
 
@@ -28,40 +29,13 @@ namespace Zundrel::Game::IA::Enemy::Testing {
 
 using Lines = std::vector<std::string>;
 
-class FakeCutscene final : public Cutscenes::ICutscene {
+class FakeCutscene final : public Cutscenes::Testing::FakeCutscene {
 public:
-    FakeCutscene(Engine::Transform& at, std::string name, float duration)
-        : at_(at), name_(std::move(name)), duration_(duration) {}
-    Engine::Transform& Transform() const override { return at_; }
-    const std::string& CutSceneName() const override { return name_; }
-    bool IsGamePlayCutScene() const override { return false; }
-    bool RestartEnemiesAfterCutscene() const override { return false; }
-    float Duration() const override { return duration_; }
-    float LeftTime() const override { return duration_; }
-    bool IsPlaying() const override { return false; }
-    Engine::Event<>& OnCutsceneBegin() override { return begin_; }
-    Engine::Event<>& OnEndCutscene() override { return end_; }
-    // Playback the tests here do not use.
-    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
-    bool CanSkip() const override { return false; }
-    bool Skipped() const override { return false; }
-    bool UseGameTime() const override { return false; }
-    Engine::Color SkyboxColor() const override { return {}; }
-    float CurrentTime() const override { return 0.0f; }
-    bool Fog() const override { return false; }
-    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
-        return Engine::FromResult(false);
+    FakeCutscene(Engine::Transform& at, std::string name, float length)
+        : Cutscenes::Testing::FakeCutscene(at, std::move(name)) {
+        duration = length;
+        left = length;
     }
-    void Skip() override {}
-    void SetTime(float) override {}
-    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void SetCutsceneFinished() override {}
-
-private:
-    Engine::Transform& at_;
-    std::string name_;
-    float duration_;
-    Engine::Event<> begin_, end_;
 };
 
 // Cutscenes that only begin: Begin(name) records the name as the last played and raises OnCutsceneBegin.

@@ -37,11 +37,12 @@
 #include "game/world/interface/INoiseManager.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
-#include "tests/game/enemy/StubEnemyBehaviour.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/audio/FakeMusicController.h"
+#include "tests/game/cutscenes/FakeCutscene.h"
+#include "tests/game/enemy/StubEnemyBehaviour.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/game/player/FakePlayerCameraMovement.h"
@@ -337,38 +338,10 @@ public:
     }
 };
 
-class FakeCutscene final : public Cutscenes::ICutscene {
+class FakeCutscene final : public Cutscenes::Testing::FakeCutscene {
 public:
-    FakeCutscene(Engine::SceneObject& object, std::string name) : object_(object), name_(std::move(name)) {}
-    Engine::Transform& Transform() const override { return object_.transform(); }
-    const std::string& CutSceneName() const override { return name_; }
-    bool IsGamePlayCutScene() const override { return false; }
-    bool RestartEnemiesAfterCutscene() const override { return false; }
-    float Duration() const override { return 3.0f; }
-    float LeftTime() const override { return 0.0f; }
-    bool IsPlaying() const override { return false; }
-    Engine::Event<>& OnCutsceneBegin() override { return onBegin_; }
-    Engine::Event<>& OnEndCutscene() override { return onEnd_; }
-    // Playback the tests here do not use.
-    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
-    bool CanSkip() const override { return false; }
-    bool Skipped() const override { return false; }
-    bool UseGameTime() const override { return false; }
-    Engine::Color SkyboxColor() const override { return {}; }
-    float CurrentTime() const override { return 0.0f; }
-    bool Fog() const override { return false; }
-    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
-        return Engine::FromResult(false);
-    }
-    void Skip() override {}
-    void SetTime(float) override {}
-    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void SetCutsceneFinished() override {}
-
-private:
-    Engine::SceneObject& object_;
-    std::string name_;
-    Engine::Event<> onBegin_, onEnd_;
+    FakeCutscene(Engine::SceneObject& object, std::string name)
+        : Cutscenes::Testing::FakeCutscene(object.transform(), std::move(name)) {}
 };
 
 // Every cutscene plays for three seconds.
@@ -552,7 +525,8 @@ public:
     Engine::Event<>& OnKillPlayerBegin() override { return killBegin_; }
     Engine::Event<>& OnPlayerIsDead() override { return killEnd_; }
     IA::ITarget* LastTargetKilled() const override { return nullptr; }
-    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3, Engine::CancellationToken) override {
+    Engine::Task<> Kill(IA::Enemy::Abilities::IEnemyAnimator*, Engine::Vector3,
+                        Engine::CancellationToken) override {
         return Engine::CompletedTask();
     }
     Engine::Event<Engine::Transform*>& OnCatchTarget() override { return catch_; }

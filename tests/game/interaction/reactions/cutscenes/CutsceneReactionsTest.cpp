@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/async/OperationCanceledException.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Camera.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/interaction/reactions/cutscenes/DoorOnCutsceneReactions.h"
 #include "game/interaction/reactions/cutscenes/PlayCutsceneOnEndHidding.h"
@@ -22,6 +22,7 @@
 #include "game/interaction/reactions/hiding/HideOnEnterPlace.h"
 #include "game/player/interface/IItemsSelector.h"
 #include "tests/foundation/FakeTimeAdapter.h"
+#include "tests/game/cutscenes/FakeCutscene.h"
 #include "tests/game/interaction/InteractionFixture.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/game/player/FakePlayerCamera.h"
@@ -79,40 +80,13 @@ private:
     Engine::Event<> onShow_, onHide_;
 };
 
-class FakeCutscene final : public Cutscenes::ICutscene {
+class FakeCutscene final : public Cutscenes::Testing::FakeCutscene {
 public:
-    FakeCutscene(Engine::Transform& t, std::string name, float left)
-        : t_(t), name_(std::move(name)), left_(left) {}
-    Engine::Transform& Transform() const override { return t_; }
-    const std::string& CutSceneName() const override { return name_; }
-    bool IsGamePlayCutScene() const override { return true; }
-    bool RestartEnemiesAfterCutscene() const override { return false; }
-    float Duration() const override { return 3.0f; }
-    float LeftTime() const override { return left_; }
-    bool IsPlaying() const override { return false; }
-    Engine::Event<>& OnCutsceneBegin() override { return onBegin; }
-    Engine::Event<>& OnEndCutscene() override { return onEnd; }
-    // Playback the tests here do not use.
-    Cutscenes::ICutsceneSubtitles* Subtitles() const override { return nullptr; }
-    bool CanSkip() const override { return false; }
-    bool Skipped() const override { return false; }
-    bool UseGameTime() const override { return false; }
-    Engine::Color SkyboxColor() const override { return {}; }
-    float CurrentTime() const override { return 0.0f; }
-    bool Fog() const override { return false; }
-    Engine::Task<bool> PlayAlternativeCutscene(bool, bool, Engine::CancellationToken) override {
-        return Engine::FromResult(false);
+    FakeCutscene(Engine::Transform& t, std::string name, float timeLeft)
+        : Cutscenes::Testing::FakeCutscene(t, std::move(name)) {
+        gamePlay = true;
+        left = timeLeft;
     }
-    void Skip() override {}
-    void SetTime(float) override {}
-    Engine::Task<> Play(float, Engine::CancellationToken) override { return Engine::CompletedTask(); }
-    void SetCutsceneFinished() override {}
-    Engine::Event<> onBegin, onEnd;
-
-private:
-    Engine::Transform& t_;
-    std::string name_;
-    float left_;
 };
 
 // Each cutscene plays for three seconds of game time.
