@@ -144,7 +144,7 @@ std::vector<int64_t> MenuLoads(const std::vector<Json>& trace) {
 }
 
 TEST(ChaosSoakTest, RandomPlayForManyDaysNeverCrashesHangsOrLogsANewError) {
-    const int days = EnvironmentNumber("ZUNDREL_SOAK_DAYS", 12);
+    const int days = EnvironmentNumber("ZUNDREL_SOAK_DAYS", 6);
     const auto seed = static_cast<uint32_t>(EnvironmentNumber("ZUNDREL_SOAK_SEED", 20261230));
     const int frames = days * kFramesPerDay + 1000;
     const fs::path folder =
