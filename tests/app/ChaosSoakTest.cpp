@@ -14,8 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Runner.h"
-#include "tests/support/SourceDir.h"
+#include "tests/app/structure/DemoRun.h"
 
 namespace Zundrel::App {
 namespace {
@@ -88,38 +87,23 @@ std::string ChaosScript(uint32_t seed, int frames) {
     return script.str();
 }
 
-struct Played {
-    int exitCode = 0;
-    std::string err;
-    std::vector<Json> trace;
-};
+// The demo for the given frames, played by the script when there is one.
+Testing::DemoRun Play(const fs::path& folder, int frames, const std::string& script) {
+    if (script.empty()) {
+        return Testing::RunDemo(frames);
+    }
+    const fs::path input = folder / "chaos.input";
+    std::ofstream(input) << script;
+    return Testing::RunDemo(frames, {"--input", input.string()});
+}
 
-Played Play(const fs::path& folder, const std::string& name, int frames, const std::string& script) {
-    const fs::path trace = folder / (name + ".jsonl");
-    std::vector<std::string> arguments = {"--headless",
-                                          "--frames",
-                                          std::to_string(frames),
-                                          "--trace",
-                                          trace.string(),
-                                          "--data",
-                                          (Testing::SourceDir() / "data").string(),
-                                          "--user-data",
-                                          (folder / (name + "-user")).string()};
-    if (!script.empty()) {
-        const fs::path input = folder / (name + ".input");
-        std::ofstream(input) << script;
-        arguments.insert(arguments.end(), {"--input", input.string()});
+std::vector<Json> Parsed(const std::vector<std::string>& lines) {
+    std::vector<Json> trace;
+    trace.reserve(lines.size());
+    for (const std::string& line : lines) {
+        trace.push_back(Json::parse(line));
     }
-    std::ostringstream out;
-    std::ostringstream err;
-    Played played;
-    played.exitCode = Main(arguments, out, err);
-    played.err = err.str();
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        played.trace.push_back(Json::parse(line));
-    }
-    return played;
+    return trace;
 }
 
 std::set<std::string> ErrorLines(const std::vector<Json>& trace) {
@@ -151,14 +135,16 @@ TEST(ChaosSoakTest, RandomPlayForManyDaysNeverCrashesHangsOrLogsANewError) {
         fs::temp_directory_path() / ("zundrel-soak-" + std::to_string(std::random_device()()));
     fs::create_directories(folder);
 
-    const Played plain = Play(folder, "plain", frames, "");
-    const Played chaos = Play(folder, "chaos", frames, ChaosScript(seed, frames));
+    const Testing::DemoRun plain = Play(folder, frames, "");
+    const Testing::DemoRun chaos = Play(folder, frames, ChaosScript(seed, frames));
     fs::remove_all(folder);
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     ASSERT_EQ(chaos.exitCode, 0) << chaos.err << " (seed " << seed << ")";
+    const std::vector<Json> plainTrace = Parsed(plain.lines);
+    const std::vector<Json> chaosTrace = Parsed(chaos.lines);
 
     // Every game went back to the menu, none took long enough to hide a day that never ended.
-    const std::vector<int64_t> menus = MenuLoads(chaos.trace);
+    const std::vector<int64_t> menus = MenuLoads(chaosTrace);
     ASSERT_GE(menus.size(), 2u) << "not one game ended (seed " << seed << ")";
     EXPECT_GE(static_cast<int>(menus.size()), frames / kLongestGame) << "seed " << seed;
     int64_t previous = menus.front();
@@ -170,8 +156,8 @@ TEST(ChaosSoakTest, RandomPlayForManyDaysNeverCrashesHangsOrLogsANewError) {
     EXPECT_LE(frames - menus.back(), kLongestGame) << "the last game never ended (seed " << seed << ")";
 
     // Errors the data is known to cause show in the plain run too; random play adds none.
-    const std::set<std::string> known = ErrorLines(plain.trace);
-    for (const std::string& error : ErrorLines(chaos.trace)) {
+    const std::set<std::string> known = ErrorLines(plainTrace);
+    for (const std::string& error : ErrorLines(chaosTrace)) {
         EXPECT_TRUE(known.count(error) != 0) << "new error: " << error << " (seed " << seed << ")";
     }
 }
