@@ -1,6 +1,8 @@
 #include "game/world/WorldReactionTypes.h"
 
 #include "engine/di/Container.h"
+#include "game/world/followers/Followers.h"
+#include "game/world/interface/Checker.h"
 #include "game/world/lifetimes/LevelSwitches.h"
 #include "game/world/lifetimes/Lifetimes.h"
 #include "game/world/reactions/BehaviourReactions.h"
@@ -8,10 +10,58 @@
 #include "game/world/reactions/ItemReactions.h"
 #include "game/world/reactions/LookReactions.h"
 #include "game/world/reactions/ObjectSwitchReactions.h"
+#include "game/world/triggers/CheckableTriggerReactions.h"
+#include "game/world/triggers/MeltOnTriggerStay.h"
+#include "game/world/triggers/TriggerReactions.h"
 
 namespace Zundrel::Game::Environment {
 
 namespace {
+
+void RegisterTriggerReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<AchieveCheckableEventOnPlayerTriggerEnter>(
+        registry, "AchieveCheckableEventOnPlayerTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnPlayerTriggerExit>(
+        registry, "AchieveCheckableEventOnPlayerTriggerExit");
+    RegisterInjectableComponent<AchieveCheckableEventsOnPlayerTriggerEnter>(
+        registry, "AchieveCheckableEventsOnPlayerTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnEnemyTriggerEnter>(
+        registry, "AchieveCheckableEventOnEnemyTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnTagTriggerEnter>(
+        registry, "AchieveCheckableEventOnTagTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnGrabbableTriggerEnter>(
+        registry, "AchieveCheckableEventOnGrabbableTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnTransportTriggerEnter>(
+        registry, "AchieveCheckableEventOnTransportTriggerEnter");
+    RegisterInjectableComponent<FailCheckableEventOnEnemyTriggerEnter>(
+        registry, "FailCheckableEventOnEnemyTriggerEnter");
+    RegisterInjectableComponent<FailCheckableEventOnTagTriggerExit>(registry,
+                                                                    "FailCheckableEventOnTagTriggerExit");
+    registry.RegisterComponent<ActiveObjectOnPlayerTriggerEnter>("ActiveObjectOnPlayerTriggerEnter");
+    registry.RegisterComponent<EnableInteractableOnPlayerTriggerEnter>(
+        "EnableInteractableOnPlayerTriggerEnter");
+    registry.RegisterComponent<ChangeInteractableConditionsOnPlayerTriggerEnter>(
+        "ChangeInteractableConditionsOnPlayerTriggerEnter");
+    registry.RegisterComponent<MoveGrabbableToPositionOnGrabbableTriggerEnter>(
+        "MoveGrabbableToPositionOnGrabbableTriggerEnter");
+    RegisterInjectableComponent<MovePlayerOnTriggerEnter>(registry, "MovePlayerOnTriggerEnter");
+    RegisterInjectableComponent<ForceSkipViewOnTransportTriggerEnter>(registry,
+                                                                      "ForceSkipViewOnTransportTriggerEnter");
+    registry.RegisterComponent<FreePlayerFromTransportOnTriggerEnter>(
+        "FreePlayerFromTransportOnTriggerEnter");
+    RegisterInjectableComponent<ShowTextOnTriggerEnter>(registry, "ShowTextOnTriggerEnter");
+    registry.RegisterComponent<ThrowObjectsOnTriggerEnter>("ThrowObjectsOnTriggerEnter");
+    RegisterInjectableComponent<MeltOnTriggerStay>(registry, "MeltOnTriggerStay");
+    registry.RegisterComponent<Water>("Water");
+    registry.RegisterComponent<Checker>("Checker");
+}
+
+void RegisterFollowers(Engine::TypeRegistry& registry) {
+    registry.RegisterComponent<SmoothTransformFollower>("FollowTransformSmooth");
+    registry.RegisterComponent<RagdollFollower>("FollowRagdoll");
+    registry.RegisterComponent<TransformLookAt>("LookAtTransform");
+}
 
 void RegisterLifetimes(Engine::TypeRegistry& registry) {
     using Engine::RegisterInjectableComponent;
@@ -112,8 +162,10 @@ void RegisterCheckableEventReactions(Engine::TypeRegistry& registry) {
 }  // namespace
 
 void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
+    RegisterTriggerReactions(registry);
     RegisterLifetimes(registry);
     RegisterCheckableEventReactions(registry);
+    RegisterFollowers(registry);
 }
 
 }  // namespace Zundrel::Game::Environment
