@@ -22,8 +22,8 @@ public:
 
     // Nothing without a provider.
     template <class Owner>
-    void Bind(CheckableEvents::ICheckableEventsProvider* provider, const std::string& name, On on, Owner* owner,
-              void (Owner::*handler)()) {
+    void Bind(CheckableEvents::ICheckableEventsProvider* provider, const std::string& name, On on,
+              Owner* owner, void (Owner::*handler)()) {
         Unbind();
         if (provider == nullptr) {
             return;

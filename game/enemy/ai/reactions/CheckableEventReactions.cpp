@@ -6,7 +6,8 @@
 namespace Zundrel::Game::IA::Enemy {
 
 void ForceEndBehaviourOnCheckableEvent::Bind(CheckableEventBinding::On on) {
-    binding_.Bind(checkableEventsProvider, eventToCheckName, on, this, &ForceEndBehaviourOnCheckableEvent::OnNotified);
+    binding_.Bind(checkableEventsProvider, eventToCheckName, on, this,
+                  &ForceEndBehaviourOnCheckableEvent::OnNotified);
 }
 
 void ForceEndBehaviourOnCheckableEvent::OnNotified() {
@@ -16,7 +17,8 @@ void ForceEndBehaviourOnCheckableEvent::OnNotified() {
 // A member coroutine: it never resumes into a destroyed component.
 Engine::Task<> ForceEndBehaviourOnCheckableEvent::ChangeBehaviourAfterDelay() {
     if (timeAdapter != nullptr) {
-        Engine::CancellationToken token = ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{};
+        Engine::CancellationToken token =
+            ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{};
         co_await timeAdapter->Delay(Utils::TimeSpan(delay), token);
         if (token.IsCancellationRequested()) {
             co_return;

@@ -16,8 +16,8 @@
 #include "game/enemy/ai/reactions/CheckableEventBinding.h"
 
 // Level scripting reaches the enemies through checkable events: each component below reacts to every
-// achieve (or fail) of the event named exactly `eventToCheckName`, bound when it starts and unbound when it is
-// destroyed.
+// achieve (or fail) of the event named exactly `eventToCheckName`, bound when it starts and unbound when it
+// is destroyed.
 namespace Zundrel::Game::IA::Enemy {
 
 // Forces the enemy into another behaviour `delay` seconds of game time after each notification; a wait cut by

@@ -30,7 +30,8 @@ void CrossFadeToRandomName(Engine::Animator* animator, const std::vector<std::st
     animator->CrossFadeInFixedTime(names[static_cast<size_t>(index)], kStateFadeSeconds);
 }
 
-std::vector<const Engine::AnimationClip*> ClipList(const std::vector<Engine::AssetRef<Engine::AnimationClip>>& clips) {
+std::vector<const Engine::AnimationClip*> ClipList(
+    const std::vector<Engine::AssetRef<Engine::AnimationClip>>& clips) {
     std::vector<const Engine::AnimationClip*> list;
     list.reserve(clips.size());
     for (const auto& clip : clips) {
@@ -45,8 +46,9 @@ void PlayAnimationOnSeePlayer::Start() {
     if (animator.Get() == nullptr) {
         animator = GetComponentInParent<Engine::Animator>();
     }
-    bindings_.Add(GetComponentInParent<Abilities::IEnemyAnimator>(), &Abilities::IEnemyAnimator::OnStopWhenSeePlayer,
-                  this, &PlayAnimationOnSeePlayer::OnStopWhenSeePlayer);
+    bindings_.Add(GetComponentInParent<Abilities::IEnemyAnimator>(),
+                  &Abilities::IEnemyAnimator::OnStopWhenSeePlayer, this,
+                  &PlayAnimationOnSeePlayer::OnStopWhenSeePlayer);
 }
 
 void PlayAnimationOnSeePlayer::OnDestroy() {
@@ -61,7 +63,8 @@ void PlayAnimationOnStopWalking::Start() {
     if (animator.Get() == nullptr) {
         animator = GetComponentInParent<Engine::Animator>();
     }
-    bindings_.Add(GetComponentInParent<Abilities::IEnemyAnimator>(), &Abilities::IEnemyAnimator::OnStopWalking, this,
+    bindings_.Add(GetComponentInParent<Abilities::IEnemyAnimator>(),
+                  &Abilities::IEnemyAnimator::OnStopWalking, this,
                   &PlayAnimationOnStopWalking::OnStopWalking);
 }
 
@@ -95,7 +98,8 @@ void PlayAnimationOnStopFollowingPlayer::OnStopFollowingPlayer() {
 }
 
 void PlayParticleSystemOnStunPlayer::Start() {
-    bindings_.Add(player, &Player::IPlayer::OnPlayerStun, this, &PlayParticleSystemOnStunPlayer::OnPlayerStun);
+    bindings_.Add(player, &Player::IPlayer::OnPlayerStun, this,
+                  &PlayParticleSystemOnStunPlayer::OnPlayerStun);
 }
 
 void PlayParticleSystemOnStunPlayer::OnDestroy() {
@@ -116,8 +120,8 @@ void PlayParticleSystemOnStunPlayer::OnPlayerStun() {
 }
 
 void EnemyDoAnimationOnHearNoise::Start() {
-    bindings_.Add(GetComponentInParent<IEnemyListenNoiseAbility>(), &IEnemyListenNoiseAbility::OnHearNoise, this,
-                  &EnemyDoAnimationOnHearNoise::OnHearNoise);
+    bindings_.Add(GetComponentInParent<IEnemyListenNoiseAbility>(), &IEnemyListenNoiseAbility::OnHearNoise,
+                  this, &EnemyDoAnimationOnHearNoise::OnHearNoise);
 }
 
 void EnemyDoAnimationOnHearNoise::OnDestroy() {
@@ -134,8 +138,8 @@ void EnemyDoAnimationOnHearNoise::OnHearNoise(Engine::Vector3 position, Scene::L
 }
 
 void EnemyDropObjectOnHearNoise::Start() {
-    bindings_.Add(GetComponentInParent<IEnemyListenNoiseAbility>(), &IEnemyListenNoiseAbility::OnHearNoise, this,
-                  &EnemyDropObjectOnHearNoise::OnHearNoise);
+    bindings_.Add(GetComponentInParent<IEnemyListenNoiseAbility>(), &IEnemyListenNoiseAbility::OnHearNoise,
+                  this, &EnemyDropObjectOnHearNoise::OnHearNoise);
 }
 
 void EnemyDropObjectOnHearNoise::OnDestroy() {
@@ -178,7 +182,8 @@ void HidePauseButtonOnPlayerCatched::OnBeCatched() {
     if (pause == nullptr) {
         return;
     }
-    Engine::CancellationToken token = ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{};
+    Engine::CancellationToken token =
+        ctProvider != nullptr ? ctProvider->GetToken() : Engine::CancellationToken{};
     pause->Hide(std::move(token)).Forget();
 }
 

@@ -127,7 +127,7 @@ void CheckableEventWhileFollowPlayer::DoOnStopFollowPlayer() {
 }
 
 void DisableInteractableWhileEnemyIsFollowingPlayer::Start() {
-    interactable_ = gameObject().GetComponent<Interaction::IInteractable>();
+    interactable_ = gameObject().GetComponent<Game::Interaction::IInteractable>();
     if (!interactable_) {
         Engine::Log::Error("DisableInteractableWhileEnemyIsFollowingPlayer on '" + gameObject().name +
                            "': field 'interactable' finds no interactable on its object");
@@ -136,13 +136,13 @@ void DisableInteractableWhileEnemyIsFollowingPlayer::Start() {
 }
 
 void DisableInteractableWhileEnemyIsFollowingPlayer::DoOnStartFollowing() {
-    if (Interaction::IInteractable* interactable = interactable_.Get()) {
+    if (Game::Interaction::IInteractable* interactable = interactable_.Get()) {
         interactable->SetEnabled(false);
     }
 }
 
 void DisableInteractableWhileEnemyIsFollowingPlayer::DoOnEndFollowing() {
-    if (Interaction::IInteractable* interactable = interactable_.Get()) {
+    if (Game::Interaction::IInteractable* interactable = interactable_.Get()) {
         interactable->SetEnabled(true);
     }
 }

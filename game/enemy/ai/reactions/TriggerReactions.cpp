@@ -1,5 +1,6 @@
 #include "game/enemy/ai/reactions/TriggerReactions.h"
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/enemy/ai/behaviours/EnemyInitialStatePosition.h"
 #include "game/enemy/ai/interface/IAI.h"
@@ -33,7 +34,8 @@ void ChangeTargetMaskerValueOnTriggerEnter::OnTriggerEnter(Engine::Collider& oth
 namespace Zundrel::Game::IA {
 
 void ActiveObjectOnEnemyTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
-    if (!other.gameObject().CompareTag(enemyTag) || other.gameObject().GetComponent<Enemy::IAI>() == nullptr) {
+    if (!other.gameObject().CompareTag(enemyTag) ||
+        other.gameObject().GetComponent<Enemy::IAI>() == nullptr) {
         return;
     }
     if (Engine::SceneObject* object = objectToActive.Get()) {
