@@ -22,6 +22,7 @@
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
+#include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
+    Game::Character::RegisterCharacterTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
 }
 
