@@ -25,6 +25,7 @@
 #include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/body/capture/CaptureTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Tutorial::RegisterGameTutorialTypes(registry);
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::IA::Capture::RegisterCaptureTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
     Game::Cutscenes::RegisterCutsceneTypes(registry);
