@@ -22,6 +22,7 @@
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
+#include "game/enemy/ai/behaviours/npc/NPCTypes.h"
 #include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Audio::RegisterSoundReactionTypes(registry);
     Game::Audio::RegisterAudioZoneTypes(registry);
     Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterNPCTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
     Game::Character::RegisterCharacterTypes(registry);
