@@ -17,19 +17,19 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/music/MusicTypes.h"
+#include "game/audio/provider/AudioTypes.h"
 #include "game/audio/reactions/SoundReactionTypes.h"
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
-#include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/behaviours/npc/NPCTypes.h"
 #include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
-#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
-#include "game/enemy/body/capture/CaptureTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/body/capture/CaptureTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -45,6 +45,7 @@
 #include "game/player/items/ItemsTypes.h"
 #include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/puzzles/codes/CodeTypes.h"
+#include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
@@ -101,6 +102,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
+    Game::Puzzles::RegisterRailCartAndSerialSetTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
     Game::IA::Capture::RegisterCaptureTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
