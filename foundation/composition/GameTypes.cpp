@@ -17,16 +17,17 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/music/MusicTypes.h"
+#include "game/audio/provider/AudioTypes.h"
 #include "game/audio/reactions/SoundReactionTypes.h"
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
-#include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
-#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
+    Game::IA::Enemy::RegisterEnemyWeaponTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
