@@ -51,11 +51,12 @@ Engine::Task<> EnemyInDrugsBehaviour::DoCountDown(Engine::TaskCompletionSource<b
     }
 }
 
+// Completing resumes the begin at once, so the flag is cleared first: the begin must see the cut.
 void EnemyInDrugsBehaviour::NotContinue() {
+    inDrugs_ = false;
     if (tcs_ && !tcs_->IsCompleted()) {
         tcs_->TrySetResult(false);
     }
-    inDrugs_ = false;
 }
 
 void EnemyInDrugsBehaviour::SetBehaviourFinished() {
