@@ -8,7 +8,6 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/interaction/interface/IGrabbable.h"
 #include "game/interaction/interface/IOpenClose.h"
 
 namespace Zundrel::Game::IA::Enemy::Interaction {
@@ -105,12 +104,12 @@ IInteractableByEnemy* EnemyTakeWeaponTrigger::Interactable() const {
 void EnemyTakeWeaponInteractableDetector::Update() {
     const Abilities::EnemyWalkerNavigation* walker = enemyWalkerNavigation.Get();
     const bool mayTake = takeWeaponRunning || walker == nullptr || !walker->IsRunning();
-    const ShotGunManager* manager = shotGunManager.Get();
+    const IShotGunManager* manager = shotGunManager.Get();
     if (!checking_ || !mayTake || manager == nullptr) {
         return;
     }
-    const Engine::Component* weapon = Engine::ComponentOf(manager->GrabbableWeapon());
-    if (weapon == nullptr || !weapon->gameObject().activeInHierarchy()) {
+    const Engine::SceneObject* weapon = manager->GrabbableWeapon();
+    if (weapon == nullptr || !weapon->activeInHierarchy()) {
         return;
     }
     if (glm::distance(transform().position(), weapon->transform().position()) >= distanceToTake) {

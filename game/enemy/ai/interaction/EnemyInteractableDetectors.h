@@ -12,7 +12,7 @@
 #include "game/enemy/ai/interface/IEnemyInteractableDetector.h"
 #include "game/enemy/ai/interface/IInteractableByEnemy.h"
 #include "game/enemy/ai/walker/EnemyWalkerNavigation.h"
-#include "game/enemy/body/interface/ShotGunManager.h"
+#include "game/enemy/body/interface/IEnemyDroppableWeapon.h"
 
 namespace Zundrel::Game::IA::Enemy::Interaction {
 
@@ -103,7 +103,7 @@ public:
 
 class EnemyTakeWeaponInteractableDetector : public EnemyInteractableDetectorBase {
 public:
-    Engine::Ref<ShotGunManager> shotGunManager;
+    Engine::Ref<IShotGunManager> shotGunManager;
     Engine::Ref<EnemyTakeWeaponTrigger> enemyTakeWeaponTrigger;
     float distanceToTake = 1.5f;
     Engine::Ref<Abilities::EnemyWalkerNavigation> enemyWalkerNavigation;
