@@ -16,20 +16,24 @@ namespace Zundrel::Game::IA::Enemy::Interaction {
 
 void EnemyInteractableDetector::BeginAbility() {
     checking_ = true;
-    CheckingLoop(++loopGeneration_).Forget();
+    if (!looping_) {
+        CheckingLoop().Forget();
+    }
 }
 
-Engine::Task<> EnemyInteractableDetector::CheckingLoop(uint32_t generation) {
+Engine::Task<> EnemyInteractableDetector::CheckingLoop() {
     if (!canInteract) {
         co_return;
     }
-    while (checking_ && generation == loopGeneration_) {
+    looping_ = true;
+    while (checking_) {
         Check();
         if (timeAdapter == nullptr) {
-            co_return;
+            break;
         }
         co_await timeAdapter->Delay(static_cast<int>(secondsBetweenChecking * 1000.0f));
     }
+    looping_ = false;
 }
 
 void EnemyInteractableDetector::Check() {

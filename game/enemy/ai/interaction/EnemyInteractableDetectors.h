@@ -59,17 +59,17 @@ public:
         f.Inject(&EnemyInteractableDetector::timeAdapter);
     }
 
-    // Starts the checking loop; a second begin replaces the loop instead of adding one.
+    // Starts the checking loop unless one runs already (a stop and a begin within one wait keep it).
     void BeginAbility() override;
 
     Engine::Vector3 LastHitNormal() const { return lastHitNormal_; }
 
 private:
-    Engine::Task<> CheckingLoop(uint32_t generation);
+    Engine::Task<> CheckingLoop();
     void Check();
 
     Engine::Vector3 lastHitNormal_{0.0f};
-    uint32_t loopGeneration_ = 0;  // the loop that is current; older ones end at their next check
+    bool looping_ = false;  // one loop at a time, however often the ability is begun
 };
 
 // A door left behind: when the enemy leaves a doorway that nobody else is crossing and its door is open.
