@@ -41,8 +41,10 @@ void ClimbAbility::Update() {
 Engine::Task<> ClimbAbility::TryClimb() {
     checkingLadder_ = false;
     Engine::NavMeshAgent* navAgent = agent.Get();
-    if (navAgent != nullptr && navAgent->isOnOffMeshLink() &&
-        LinkArea(navAgent->currentOffMeshLinkData()) == climbAreaType) {
+    const bool onLink = navAgent != nullptr && navAgent->isOnOffMeshLink();
+    if (!onLink) {
+        cutShort_ = false;
+    } else if (!cutShort_ && LinkArea(navAgent->currentOffMeshLinkData()) == climbAreaType) {
         co_await Climb(*navAgent);
     }
     if (timeAdapter != nullptr) {
@@ -86,7 +88,8 @@ Engine::Task<> ClimbAbility::Climb(Engine::NavMeshAgent& navAgent) {
             co_await Utils::Extensions::DOAsync(climb, token);
         }
     }
-    if (!token.IsCancellationRequested()) {
+    cutShort_ = token.IsCancellationRequested();
+    if (!cutShort_) {
         if (Engine::NavMeshAgent* stillThere = agent.Get()) {
             stillThere->CompleteOffMeshLink();
             stillThere->SetUpdatePosition(true);

@@ -19,7 +19,8 @@ namespace Zundrel::Game::IA::Enemy::Abilities {
 
 // Climbs ladders: the agent does not cross off-mesh links of the climb area itself; the enemy steps to the
 // near end in 0.3 s, then climbs to the far end at climbSpeed seconds per metre with the climb animation.
-// The start of a kill or the end of the game stops a climb where it is.
+// The start of a kill or the end of the game stops a climb where it is, and it stays stopped there until
+// the enemy is placed off the ladder.
 class ClimbAbility : public Engine::Component, public IClimb {
 public:
     Engine::Ref<Engine::NavMeshAgent> agent;
@@ -50,7 +51,10 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-    void StartAbility() override { checkingLadder_ = true; }
+    void StartAbility() override {
+        checkingLadder_ = true;
+        cutShort_ = false;
+    }
 
     bool CheckingLadder() const { return checkingLadder_; }
     bool Climbing() const { return climbing_; }
@@ -72,6 +76,8 @@ private:
     bool checkingLadder_ = false;
     bool climbing_ = false;
     bool cancelSubscribed_ = false;
+    // The last climb was stopped on its link: not climbed again until the enemy is off it (placed anew).
+    bool cutShort_ = false;
 };
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities

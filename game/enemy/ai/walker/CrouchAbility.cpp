@@ -23,8 +23,9 @@ void CrouchAbility::OnTriggerEnter(Engine::Collider& other) {
     if (!other.CompareTag(kCrouchTag)) {
         return;
     }
-    const auto listed = std::find_if(colliders_.begin(), colliders_.end(),
-                                     [&](const Engine::Ref<Engine::Collider>& c) { return c.Get() == &other; });
+    const auto listed =
+        std::find_if(colliders_.begin(), colliders_.end(),
+                     [&](const Engine::Ref<Engine::Collider>& c) { return c.Get() == &other; });
     if (listed == colliders_.end()) {
         colliders_.emplace_back(&other);
     }

@@ -16,7 +16,8 @@ void GroundDetector::OnControllerColliderHit(const Engine::ControllerColliderHit
 }
 
 void GroundDetector::ReadSurfaceBelow() {
-    const Engine::RaycastHit hit = Engine::Physics::Raycast(world(), transform().position(), -transform().up());
+    const Engine::RaycastHit hit =
+        Engine::Physics::Raycast(world(), transform().position(), -transform().up());
     if (hit) {
         lastSurface_ = hit.collider->tag();
     }

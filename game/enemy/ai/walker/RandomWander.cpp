@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace Zundrel::Game::IA::Enemy::Abilities {
@@ -97,7 +96,8 @@ void RandomWander::NewDestination() {
     PathCalculatorAbilityNavigation* calculator = pathCalculator.Get();
     bool found = false;
     for (int draw = 0; draw < kMaxDrawsPerCall && wandering_; ++draw) {
-        const Engine::Vector3 around = transform().position() + Engine::Random::insideUnitSphere() * wanderRadius;
+        const Engine::Vector3 around =
+            walker->transform().position() + Engine::Random::insideUnitSphere() * wanderRadius;
         const auto hit = mesh != nullptr ? mesh->SamplePosition(around, wanderRadius) : std::nullopt;
         const Engine::Vector3 point = hit.has_value() ? hit->position : Engine::Vector3(0.0f);
         if (calculator != nullptr) {
