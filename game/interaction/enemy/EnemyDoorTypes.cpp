@@ -13,7 +13,8 @@ namespace Zundrel::Game::IA::Enemy::Interaction {
 void RegisterEnemyDoorTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<EnemyToInteractTransform>("EnemyToInteractTransform");
     registry.RegisterComponent<InteractableByEnemy>("InteractableByEnemy");
-    Engine::RegisterInjectableComponent<InteractableByEnemyOpenClose>(registry, "InteractableByEnemyOpenClose");
+    Engine::RegisterInjectableComponent<InteractableByEnemyOpenClose>(registry,
+                                                                      "InteractableByEnemyOpenClose");
     Engine::RegisterInjectableComponent<InteractableByEnemyOpenCloseBidirectional>(
         registry, "InteractableByEnemyOpenCloseBidirectional");
     registry.RegisterComponent<EnemyDoorTrigger>("EnemyDoorTrigger");

@@ -20,7 +20,8 @@ Engine::Vector3 ClosestMarker(const Engine::SceneObject* root, IEnemyWalker& wal
     if (root == nullptr) {
         return from;
     }
-    const std::vector<EnemyToInteractTransform*> markers = root->GetComponentsInChildren<EnemyToInteractTransform>();
+    const std::vector<EnemyToInteractTransform*> markers =
+        root->GetComponentsInChildren<EnemyToInteractTransform>();
     const EnemyToInteractTransform* best = nullptr;
     float bestDistance = 0.0f;
     for (const EnemyToInteractTransform* marker : markers) {
@@ -35,7 +36,8 @@ Engine::Vector3 ClosestMarker(const Engine::SceneObject* root, IEnemyWalker& wal
 
 }  // namespace
 
-Engine::Task<> InteractableByEnemy::InteractByEnemy(Engine::Vector3, Engine::CancellationToken cancellationToken) {
+Engine::Task<> InteractableByEnemy::InteractByEnemy(Engine::Vector3,
+                                                    Engine::CancellationToken cancellationToken) {
     if (!Enabled()) {
         co_return;
     }
@@ -66,7 +68,7 @@ Engine::Task<bool> InteractableByEnemyOpenClose::Interact(Engine::CancellationTo
 }
 
 Engine::Task<> InteractableByEnemyOpenClose::InteractByEnemy(Engine::Vector3 normalVectorInteraction,
-                                                              Engine::CancellationToken cancellationToken) {
+                                                             Engine::CancellationToken cancellationToken) {
     DoNoise = false;
     LastInteractionNormal = normalVectorInteraction;
     co_await InteractableOpenClose::Interact(cancellationToken);

@@ -48,7 +48,8 @@ public:
 
 // A door enemies push open and shut: without noise for the enemies' hearing, and remembering the normal of
 // the surface it was pushed on. The player's push makes noise again.
-class InteractableByEnemyOpenClose : public Game::Interaction::InteractableOpenClose, public IInteractableByEnemy {
+class InteractableByEnemyOpenClose : public Game::Interaction::InteractableOpenClose,
+                                     public IInteractableByEnemy {
 public:
     // The normal of the door surface at the last push.
     Engine::Vector3 LastInteractionNormal{0.0f};

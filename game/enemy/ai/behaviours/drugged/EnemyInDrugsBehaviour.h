@@ -25,9 +25,9 @@ public:
     std::string inDrugsVoice;     // sound group
     std::vector<Engine::AssetRef<Engine::AnimationClip>> inDrugsClips;
 
-    Player::IPlayer* player = nullptr;            // injected
-    Utils::ITimeAdapter* timeAdapter = nullptr;   // injected
-    IGameRestarter* gameRestarter = nullptr;      // injected
+    Player::IPlayer* player = nullptr;              // injected
+    Utils::ITimeAdapter* timeAdapter = nullptr;     // injected
+    IGameRestarter* gameRestarter = nullptr;        // injected
     Audio::IAudioProvider* audioService = nullptr;  // injected
 
     template <class F>

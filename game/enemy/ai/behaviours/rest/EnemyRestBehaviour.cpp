@@ -95,7 +95,8 @@ Engine::Task<State> EnemyRestDoingStuffBehabiour::DoOnTargetReached(Engine::Canc
     return Engine::FromResult(GetNextState(Transition::TargetReached));
 }
 
-Engine::Task<State> EnemyRestDoingStuffBehabiour::DoOnHearNoise(Engine::Vector3 noisePosition, Scene::Location,
+Engine::Task<State> EnemyRestDoingStuffBehabiour::DoOnHearNoise(Engine::Vector3 noisePosition,
+                                                                Scene::Location,
                                                                 Engine::CancellationToken ct) {
     if (wakingUp_) {
         co_return myState_;

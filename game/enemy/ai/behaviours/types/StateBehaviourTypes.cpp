@@ -1,4 +1,4 @@
-#include "game/enemy/ai/behaviours/StateBehaviourTypes.h"
+#include "game/enemy/ai/behaviours/types/StateBehaviourTypes.h"
 
 #include "engine/di/Container.h"
 #include "game/enemy/ai/behaviours/check/EnemyGoToCheckLocationBehaviour.h"
