@@ -432,12 +432,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{
-                        "Open HallDoor", "noise 2 at 1.5,6",          // opening: a Medium noise at the door
-                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",       // the hall's creaky board, under both bodies
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
-                        "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
-                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // opened from inside...
+                        "Open HallDoor", "noise 2 at 1.5,6",     // opening: a Medium noise at the door
+                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",  // the hall's creaky board, under both bodies
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // the wardrobe, opened from outside
+                        "BeginHide Wardrobe", "EndHidding Wardrobe",     // walked in, moved into the spot
+                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
                         "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
     EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
 }
@@ -598,7 +598,8 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
         } else if (kind == "items" && name == "Grabbed" && !grabbed) {
             grabbed = true;
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" && road.size() == 6) {
+        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" &&
+                   road.size() == 6) {
             road.push_back("sound GrabItemDefault");
         } else if (kind == "noise" && name == "Announced" && v["intensity"] == 3 && v["position"][0] == 4.0) {
             road.push_back("announced Strong from location " + v["location"].dump());
@@ -610,10 +611,36 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
     ASSERT_GE(road.size(), 9u);
     // The board creaks under each of the player's two bodies that cross it.
     road.resize(9);
-    EXPECT_EQ(road, (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
-                                              "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
-                                              "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
-                                              "announced Strong from location 1", "Guard hears it"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
+                                        "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
+                                        "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
+                                        "announced Strong from location 1", "Guard hears it"}));
+}
+
+// The views the level's show-text reactions, cutscenes and codes look up on the game canvas.
+TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
+    const Json canvas =
+        Json::parse(ReadText(Zundrel::Testing::SourceDir() / "data/templates/CanvasRoot.template.json"));
+    std::map<int64_t, std::vector<std::string>> types;
+    std::vector<int64_t> gameViews;
+    for (const Json& object : canvas["objects"]) {
+        for (const Json& component : object["components"]) {
+            types[object["id"].get<int64_t>()].push_back(component["type"]);
+            if (component["type"] == "CanvasRoot") {
+                gameViews = component["fields"]["gameViews"].get<std::vector<int64_t>>();
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const int64_t id : gameViews) {
+        listed.insert(listed.end(), types[id].begin(), types[id].end());
+    }
+    for (const char* view : {"GameMessageView", "GameTextNofificationView", "GameNotificationView",
+                             "GameHUDNotificationView", "GameHUDNotificationMessageView",
+                             "MultipleLinesGameMessageView", "SubtitleView", "CounterTextView"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), view), listed.end()) << view;
+    }
 }
 
 // The rest of the second day, by the basket, before the guard comes at about frame 4010.
