@@ -23,13 +23,17 @@
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/behaviours/npc/NPCTypes.h"
+#include "game/enemy/ai/behaviours/types/StateBehaviourTypes.h"
 #include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
+#include "game/enemy/ai/interaction/EnemyInteractionTypes.h"
+#include "game/enemy/ai/walker/GeometryAbilityTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/body/capture/CaptureTypes.h"
+#include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -40,6 +44,7 @@
 #include "game/flow/teleport/TeleportZones.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/interaction/enemy/EnemyDoorTypes.h"
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
@@ -117,6 +122,11 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
     Game::Character::RegisterCharacterTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
+    Game::IA::Enemy::RegisterEnemyWeaponTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterStateBehaviourTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterGeometryAbilityTypes(registry);
+    Game::IA::Enemy::Interaction::RegisterEnemyInteractionTypes(registry);
+    Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
