@@ -217,7 +217,8 @@ public:
     void DoOnEndFollowing() override;
 
 private:
-    Engine::InterfaceRef<Game::Interaction::IInteractable> interactable_;  // on its object, taken when it starts
+    Engine::InterfaceRef<Game::Interaction::IInteractable>
+        interactable_;  // on its object, taken when it starts
 };
 
 // Switches an object when the set chase behaviour starts; nothing is bound without one.
