@@ -17,16 +17,23 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/music/MusicTypes.h"
+#include "game/audio/provider/AudioTypes.h"
 #include "game/audio/reactions/SoundReactionTypes.h"
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
-#include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
+#include "game/enemy/ai/behaviours/npc/NPCTypes.h"
+#include "game/enemy/ai/behaviours/types/StateBehaviourTypes.h"
+#include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
-#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/ai/interaction/EnemyInteractionTypes.h"
+#include "game/enemy/ai/walker/GeometryAbilityTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/body/capture/CaptureTypes.h"
+#include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -37,11 +44,13 @@
 #include "game/flow/teleport/TeleportZones.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/interaction/enemy/EnemyDoorTypes.h"
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
 #include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/puzzles/codes/CodeTypes.h"
+#include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
@@ -98,7 +107,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
+    Game::Puzzles::RegisterRailCartAndSerialSetTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::IA::Capture::RegisterCaptureTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
     Game::Cutscenes::RegisterCutsceneTypes(registry);
@@ -106,9 +117,16 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Audio::RegisterSoundReactionTypes(registry);
     Game::Audio::RegisterAudioZoneTypes(registry);
     Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterNPCTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
+    Game::Character::RegisterCharacterTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
+    Game::IA::Enemy::RegisterEnemyWeaponTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterStateBehaviourTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterGeometryAbilityTypes(registry);
+    Game::IA::Enemy::Interaction::RegisterEnemyInteractionTypes(registry);
+    Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

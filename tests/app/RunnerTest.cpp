@@ -650,6 +650,31 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
                                         "announced Strong from location 1", "Guard hears it"}));
 }
 
+// The views the level's show-text reactions, cutscenes and codes look up on the game canvas.
+TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
+    const Json canvas =
+        Json::parse(ReadText(Zundrel::Testing::SourceDir() / "data/templates/CanvasRoot.template.json"));
+    std::map<int64_t, std::vector<std::string>> types;
+    std::vector<int64_t> gameViews;
+    for (const Json& object : canvas["objects"]) {
+        for (const Json& component : object["components"]) {
+            types[object["id"].get<int64_t>()].push_back(component["type"]);
+            if (component["type"] == "CanvasRoot") {
+                gameViews = component["fields"]["gameViews"].get<std::vector<int64_t>>();
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const int64_t id : gameViews) {
+        listed.insert(listed.end(), types[id].begin(), types[id].end());
+    }
+    for (const char* view : {"GameMessageView", "GameTextNofificationView", "GameNotificationView",
+                             "GameHUDNotificationView", "GameHUDNotificationMessageView",
+                             "MultipleLinesGameMessageView", "SubtitleView", "CounterTextView"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), view), listed.end()) << view;
+    }
+}
+
 // The rest of the second day, by the basket, before the player opens the hall door to the guard at 5060.
 constexpr int kSecondDayEnd = 5000;
 
@@ -877,6 +902,24 @@ TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownNa
     EXPECT_THAT(unknown.out, HasSubstr("find-trigger-colliders"));
 }
 
+// A module file the runner sealed in the user folder, opened with the per-install key beside it (any
+// AES-256-ECB + Base64 tool given the key does the same); null when it does not open.
+Json OpenSavedModule(const fs::path& user, const std::string& file) {
+    const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
+    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / file));
+    if (!sealed.Ok()) {
+        ADD_FAILURE() << file << " is not Base64";
+        return {};
+    }
+    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
+    if (!plain.Ok()) {
+        ADD_FAILURE() << file << " does not open with the install key";
+        return {};
+    }
+    return Json::parse(
+        std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
+}
+
 TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     TempFolder data;
     data.Write("build.json", R"(["scenes/Saves.scene.json"])");
@@ -893,7 +936,7 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
                                    "--user-data", user.string(), "--trace", trace.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    // Any AES-256-ECB + Base64 tool given the key opens the file; the key has its own owner-only file.
+    // The key has its own owner-only file.
     const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
     ASSERT_EQ(key.size(), 32u);
     // Neither key is ever written where logs go: the trace, the console.
@@ -906,13 +949,23 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     }
     EXPECT_EQ(fs::status(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / "SceneSaves.json"));
-    ASSERT_TRUE(sealed.Ok());
-    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
-    ASSERT_TRUE(plain.Ok());
-    const Json record =
-        Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
-    EXPECT_TRUE(record.contains("serializedStoredIntData"));
+    EXPECT_TRUE(OpenSavedModule(user, "SceneSaves.json").contains("serializedStoredIntData"));
+}
+
+// The demo keeps its currencies in an encrypted module file beside the preferences, a new player's
+// coins stored at once.
+TEST(RunnerTest, TheDemoLeavesItsEncryptedCurrenciesBesideItsPreferences) {
+    TempFolder temp;
+    RunTheDemo(temp, 200);
+    const fs::path user = temp.path() / "user";
+    EXPECT_TRUE(fs::exists(user / "preferences.json"));
+    const Json record = OpenSavedModule(user, "Currencies.json");
+    ASSERT_TRUE(record.contains("serializedStoredIntData"));
+    std::map<std::string, int> stored;
+    for (const Json& value : record["serializedStoredIntData"]) {
+        stored[value["m_fullLabel"].get<std::string>()] = value["m_storedValue"].get<int>();
+    }
+    EXPECT_EQ(stored, (std::map<std::string, int>{{"Currencies_Coins", 0}}));
 }
 
 // Broken build settings of the save cipher are a data error like a broken scene: logged, exit status 1.

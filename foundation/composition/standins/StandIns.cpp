@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/CurrencyStandIn.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameOverViewStandIn.h"
@@ -36,6 +37,7 @@ std::vector<StandInType> StandInTypes() {
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
         {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
+        {"CurrencyStandIn", &RegisterStandIn<CurrencyStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {
