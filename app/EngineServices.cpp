@@ -8,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/net/NetTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ragdoll/RagdollTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
@@ -75,6 +76,7 @@ void RegisterEngineTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterLocalizationTypes(registry);
     Engine::RegisterEngineNetTypes(registry);
     Engine::RegisterTweenTypes(registry);
+    Engine::RegisterRagdollTypes(registry);
 }
 
 }  // namespace Zundrel::App

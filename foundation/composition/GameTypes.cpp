@@ -17,16 +17,18 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/music/MusicTypes.h"
+#include "game/audio/provider/AudioTypes.h"
 #include "game/audio/reactions/SoundReactionTypes.h"
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
-#include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
-#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/body/ragdoll/RagdollTypes.h"
+#include "game/enemy/body/reactions/HitReactionTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -56,6 +58,7 @@ void NameGameLayers() {
     Engine::Layers::SetName(9, "CameraOverlayItems");
     Engine::Layers::SetName(10, "HUD");
     Engine::Layers::SetName(11, "Walls");
+    Engine::Layers::SetName(12, "Ragdoll");
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
@@ -99,6 +102,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Tutorial::RegisterGameTutorialTypes(registry);
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::IA::Enemy::RegisterRagdollTypes(registry);
+    Game::IA::Enemy::RegisterHitReactionTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
     Game::Cutscenes::RegisterCutsceneTypes(registry);
