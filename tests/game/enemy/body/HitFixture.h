@@ -34,9 +34,9 @@ inline std::shared_ptr<Engine::AnimatorController> HitController() {
     controller->parameters.push_back(random);
     Engine::AnimatorLayer layer;
     layer.name = "Base";
-    const std::pair<const char*, float> states[] = {{"Idle", 1.0f}, {"Fall", 2.0f},  {"Recover", 1.5f},
-                                                    {"Hit", 1.0f},  {"Stand", 2.0f}, {"Walk", 1.0f},
-                                                    {"Blown", 1.0f}};
+    const std::pair<const char*, float> states[] = {
+        {"Idle", 1.0f}, {"Fall", 2.0f},  {"Recover", 1.5f},   {"Hit", 1.0f},      {"Stand", 2.0f},
+        {"Walk", 1.0f}, {"Blown", 1.0f}, {"GetUpBack", 2.0f}, {"GetUpFace", 2.0f}};
     for (const auto& [name, length] : states) {
         auto clip = std::make_shared<Engine::AnimationClip>();
         clip->name = name;
