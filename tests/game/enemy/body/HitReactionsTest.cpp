@@ -581,6 +581,7 @@ TEST_F(TemporaryDisableTest, TheMinionSleepsThirtySecondsEveryMinuteAwake) {
     Seconds(0.5);
     ASSERT_EQ(timeline.size(), 3u);
     EXPECT_NEAR(At(timeline[2]) - newLife, 60.0, 0.15);
+    world.DestroyImmediate(minion);  // before the progress service goes
 }
 
 }  // namespace
