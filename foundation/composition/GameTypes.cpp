@@ -22,7 +22,10 @@
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
+#include "game/enemy/ai/behaviours/types/StateBehaviourTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
+#include "game/enemy/ai/interaction/EnemyInteractionTypes.h"
+#include "game/enemy/ai/walker/GeometryAbilityTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
@@ -39,6 +42,7 @@
 #include "game/flow/teleport/TeleportZones.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
+#include "game/interaction/enemy/EnemyDoorTypes.h"
 #include "game/player/avatar/PlayerTypes.h"
 #include "game/player/gadgets/GadgetsTypes.h"
 #include "game/player/items/ItemsTypes.h"
@@ -114,6 +118,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterStateBehaviourTypes(registry);
+    Game::IA::Enemy::Abilities::RegisterGeometryAbilityTypes(registry);
+    Game::IA::Enemy::Interaction::RegisterEnemyInteractionTypes(registry);
+    Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

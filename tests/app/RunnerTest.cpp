@@ -432,12 +432,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{
-                        "Open HallDoor", "noise 2 at 1.5,6",          // opening: a Medium noise at the door
-                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",       // the hall's creaky board, under both bodies
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
-                        "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
-                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // opened from inside...
+                        "Open HallDoor", "noise 2 at 1.5,6",     // opening: a Medium noise at the door
+                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",  // the hall's creaky board, under both bodies
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // the wardrobe, opened from outside
+                        "BeginHide Wardrobe", "EndHidding Wardrobe",     // walked in, moved into the spot
+                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
                         "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
     EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
 }
@@ -598,7 +598,8 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
         } else if (kind == "items" && name == "Grabbed" && !grabbed) {
             grabbed = true;
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" && road.size() == 6) {
+        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" &&
+                   road.size() == 6) {
             road.push_back("sound GrabItemDefault");
         } else if (kind == "noise" && name == "Announced" && v["intensity"] == 3 && v["position"][0] == 4.0) {
             road.push_back("announced Strong from location " + v["location"].dump());
@@ -610,10 +611,36 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
     ASSERT_GE(road.size(), 9u);
     // The board creaks under each of the player's two bodies that cross it.
     road.resize(9);
-    EXPECT_EQ(road, (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
-                                              "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
-                                              "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
-                                              "announced Strong from location 1", "Guard hears it"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
+                                        "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
+                                        "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
+                                        "announced Strong from location 1", "Guard hears it"}));
+}
+
+// The views the level's show-text reactions, cutscenes and codes look up on the game canvas.
+TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
+    const Json canvas =
+        Json::parse(ReadText(Zundrel::Testing::SourceDir() / "data/templates/CanvasRoot.template.json"));
+    std::map<int64_t, std::vector<std::string>> types;
+    std::vector<int64_t> gameViews;
+    for (const Json& object : canvas["objects"]) {
+        for (const Json& component : object["components"]) {
+            types[object["id"].get<int64_t>()].push_back(component["type"]);
+            if (component["type"] == "CanvasRoot") {
+                gameViews = component["fields"]["gameViews"].get<std::vector<int64_t>>();
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const int64_t id : gameViews) {
+        listed.insert(listed.end(), types[id].begin(), types[id].end());
+    }
+    for (const char* view : {"GameMessageView", "GameTextNofificationView", "GameNotificationView",
+                             "GameHUDNotificationView", "GameHUDNotificationMessageView",
+                             "MultipleLinesGameMessageView", "SubtitleView", "CounterTextView"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), view), listed.end()) << view;
+    }
 }
 
 // The rest of the second day, by the basket, before the guard comes at about frame 4010.
@@ -835,6 +862,24 @@ TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownNa
     EXPECT_THAT(unknown.out, HasSubstr("find-trigger-colliders"));
 }
 
+// A module file the runner sealed in the user folder, opened with the per-install key beside it (any
+// AES-256-ECB + Base64 tool given the key does the same); null when it does not open.
+Json OpenSavedModule(const fs::path& user, const std::string& file) {
+    const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
+    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / file));
+    if (!sealed.Ok()) {
+        ADD_FAILURE() << file << " is not Base64";
+        return {};
+    }
+    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
+    if (!plain.Ok()) {
+        ADD_FAILURE() << file << " does not open with the install key";
+        return {};
+    }
+    return Json::parse(
+        std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
+}
+
 TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     TempFolder data;
     data.Write("build.json", R"(["scenes/Saves.scene.json"])");
@@ -851,7 +896,7 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
                                    "--user-data", user.string(), "--trace", trace.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    // Any AES-256-ECB + Base64 tool given the key opens the file; the key has its own owner-only file.
+    // The key has its own owner-only file.
     const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
     ASSERT_EQ(key.size(), 32u);
     // Neither key is ever written where logs go: the trace, the console.
@@ -864,13 +909,23 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     }
     EXPECT_EQ(fs::status(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / "SceneSaves.json"));
-    ASSERT_TRUE(sealed.Ok());
-    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
-    ASSERT_TRUE(plain.Ok());
-    const Json record =
-        Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
-    EXPECT_TRUE(record.contains("serializedStoredIntData"));
+    EXPECT_TRUE(OpenSavedModule(user, "SceneSaves.json").contains("serializedStoredIntData"));
+}
+
+// The demo keeps its currencies in an encrypted module file beside the preferences, a new player's
+// coins stored at once.
+TEST(RunnerTest, TheDemoLeavesItsEncryptedCurrenciesBesideItsPreferences) {
+    TempFolder temp;
+    RunTheDemo(temp, 200);
+    const fs::path user = temp.path() / "user";
+    EXPECT_TRUE(fs::exists(user / "preferences.json"));
+    const Json record = OpenSavedModule(user, "Currencies.json");
+    ASSERT_TRUE(record.contains("serializedStoredIntData"));
+    std::map<std::string, int> stored;
+    for (const Json& value : record["serializedStoredIntData"]) {
+        stored[value["m_fullLabel"].get<std::string>()] = value["m_storedValue"].get<int>();
+    }
+    EXPECT_EQ(stored, (std::map<std::string, int>{{"Currencies_Coins", 0}}));
 }
 
 // Broken build settings of the save cipher are a data error like a broken scene: logged, exit status 1.

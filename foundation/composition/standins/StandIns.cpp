@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
+#include "foundation/composition/standins/CurrencyStandIn.h"
 #include "foundation/composition/standins/EnemyStandIns.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
@@ -41,6 +42,7 @@ std::vector<StandInType> StandInTypes() {
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
         {"FollowPlayerStandIn", &RegisterStandIn<FollowPlayerStandIn>},
         {"EnemyKillerStandIn", &RegisterStandIn<EnemyKillerStandIn>},
+        {"CurrencyStandIn", &RegisterStandIn<CurrencyStandIn>},
     };
     for (const auto& more :
          {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {

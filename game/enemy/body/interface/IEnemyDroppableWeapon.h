@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
 namespace Zundrel::Engine {
@@ -8,7 +9,7 @@ class SceneObject;
 
 namespace Zundrel::Game::IA::Enemy {
 
-// A weapon an enemy lets go of and takes back.
+// A weapon an enemy drops when it falls and takes back; the bullet count moves with the gun.
 class IEnemyDroppableWeapon {
 public:
     virtual ~IEnemyDroppableWeapon() = default;
@@ -19,6 +20,16 @@ public:
     virtual void SetWeaponGraphics(Engine::SceneObject* value) = 0;
     virtual Engine::Event<>& OnReleaseWeapon() = 0;
     virtual Engine::Event<>& OnTakeWeapon() = 0;
+};
+
+// The enemy's shotgun, which the player can take from it as a grabbable item. Its area gives the behaviour.
+class IShotGunManager : public Engine::Component, public IEnemyDroppableWeapon {
+public:
+    // The item's object lying in the level once dropped.
+    virtual Engine::SceneObject* GrabbableWeapon() const = 0;
+    // The player cannot take the item while the enemy bends down for it.
+    virtual void SetWeaponNotInteractable() = 0;
+    virtual void RechargeWeapon() = 0;
 };
 
 }  // namespace Zundrel::Game::IA::Enemy
