@@ -1,6 +1,7 @@
 #include "game/enemy/body/reactions/TackleHitWallDisableTemp.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/enemy/body/attacks/EnemyTackleAttack.h"
 
 namespace Zundrel::Game::IA::Enemy::HitEnemy {
 
@@ -11,6 +12,9 @@ Engine::Task<> TackleHitWallDisableTemp::HitWall() {
     hitted_ = true;
     if (audioProvider != nullptr) {
         audioProvider->Play3DSoundAtTransform(hitAudioName, transform());
+    }
+    if (auto* tackle = GetComponent<EnemyTackleAttack>()) {
+        tackle->InvokeEndTackle();
     }
     try {
         if (Abilities::EnemyHitter* hitter = enemyHitter.Get()) {

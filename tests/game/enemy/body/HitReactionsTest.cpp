@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/enemy/body/attacks/EnemyTackleAttack.h"
 #include "game/enemy/body/disable/EnemyTemporarilyDisabler.h"
 #include "game/enemy/body/reactions/Electrocutables.h"
 #include "game/enemy/body/reactions/ElectrocutionCompanions.h"
@@ -242,6 +243,9 @@ TEST_F(HitReactionsTest, EachReactionAsksItsHitterForItsVariant) {
     wall.recoverStateName = "Stand";
     wall.hitAudioName = "Thud";
     wall.audioProvider = &audio;
+    auto& charge = body.AddComponent<EnemyTackleAttack>();
+    int charges = 0;
+    charge.OnEndTackle().Add([&charges] { ++charges; });
     auto& blast = body.AddComponent<HittableByExplosion>();
     blast.enemyHitter = fake;
     Lines events;
@@ -270,6 +274,7 @@ TEST_F(HitReactionsTest, EachReactionAsksItsHitterForItsVariant) {
                      "GetDeadlyHit states Shock Stand 0 -1 60", "GetDeadlyHit states Shock Stand 0 -1 7",
                      "GetDeadlyHit states Bump Stand 0 0 60", "HitExplode"}));
     EXPECT_EQ(audio.Played(), (Lines{"Thud"}));
+    EXPECT_EQ(charges, 1) << "the wall ends the charge";
 }
 
 TEST_F(HitReactionsTest, ARestoredEnemyTakesANewElectrocutionOnlyWhenFreedFirst) {
