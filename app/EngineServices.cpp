@@ -9,6 +9,7 @@
 #include "engine/net/NetTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ragdoll/RagdollTypes.h"
+#include "engine/rail/RailTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
@@ -77,6 +78,7 @@ void RegisterEngineTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineNetTypes(registry);
     Engine::RegisterTweenTypes(registry);
     Engine::RegisterRagdollTypes(registry);
+    Engine::RegisterRailTypes(registry);
 }
 
 }  // namespace Zundrel::App
