@@ -34,7 +34,9 @@
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/body/capture/CaptureTypes.h"
+#include "game/enemy/body/ragdoll/RagdollTypes.h"
 #include "game/enemy/body/reactions/EnemyBodyReactionTypes.h"
+#include "game/enemy/body/reactions/HitReactionTypes.h"
 #include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
@@ -67,6 +69,7 @@ void NameGameLayers() {
     Engine::Layers::SetName(9, "CameraOverlayItems");
     Engine::Layers::SetName(10, "HUD");
     Engine::Layers::SetName(11, "Walls");
+    Engine::Layers::SetName(12, "Ragdoll");
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
@@ -111,6 +114,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
     Game::Puzzles::RegisterRailCartAndSerialSetTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::IA::Enemy::RegisterRagdollTypes(registry);
+    Game::IA::Enemy::RegisterHitReactionTypes(registry);
     Game::IA::Capture::RegisterCaptureTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
