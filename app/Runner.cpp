@@ -146,7 +146,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     });
     Trace::Record("run", "start",
                   {{"seed", options.seed},
-                   {"step", options.step},
+                   {"step", Trace::Seconds(options.step)},
                    {"frames", options.frames ? Json(*options.frames) : Json(nullptr)}});
     try {
         scenes.LoadSceneNow(0);

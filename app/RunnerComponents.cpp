@@ -60,7 +60,8 @@ void TracePoseWhenMoved::Update() {
 
 void TracePoseWhenMoved::Record() {
     const Vector3 euler = transform().eulerAngles();
-    const auto tenths = [](float degrees) { return std::round(degrees * 10.0f) / 10.0f; };
+    // In double, so the trace shows 272.8 rather than the float nearest to it.
+    const auto tenths = [](float degrees) { return std::round(static_cast<double>(degrees) * 10.0) / 10.0; };
     Trace::Record("pose", gameObject().name,
                   {{"position", Trace::Position(lastPosition_)},
                    {"rotation", {tenths(euler.x), tenths(euler.y), tenths(euler.z)}}});

@@ -108,13 +108,19 @@ std::string MessageOf(const Json& line) {
     return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
 }
 
-// A demo game, start to game over and back to the menu, lasts about 7110 frames of 1/60 s.
-constexpr int kOneGameFrames = 7200;
+fs::path DemoScript() {
+    return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
+}
+
+// A demo game played by its script, start to game over and back to the menu, lasts about 8120 frames of
+// 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
+constexpr int kOneGameFrames = 8200;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames);
-    // The boot road: analytics, the splash, adverts, the hand-over to the game and the scenes it loads.
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // The boot road: analytics, the splash, adverts, the hand-over to the game and the scenes it loads
+    // (the script ticks the tutorial, which reports its start and its end).
     std::vector<std::string> road;
     for (const Json& line : lines) {
         ASSERT_TRUE(line.contains("frame") && line.contains("time") && line.contains("kind") &&
@@ -133,7 +139,8 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
                                               "analytics:GameStart_SplashScreenStart",
                                               "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2", "Menu@1"}));
+                                              "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
+                                              "analytics:Tutorial_Completed", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
@@ -143,16 +150,23 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
 
 TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames);
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
     std::vector<std::string> stages;
     std::vector<std::string> placed;
     for (const Json& line : lines) {
         const std::string message = MessageOf(line);
+        const std::string name = line["name"].get<std::string>();
         if (line["kind"] == "scene" && line["values"]["action"] == "loaded") {
-            stages.push_back("scene " + line["name"].get<std::string>());
+            stages.push_back("scene " + name);
         } else if (message.rfind("GameLoop: ", 0) == 0) {
             stages.push_back(message.substr(10));
-        } else if (line["kind"] == "items" && line["name"] == "placed") {
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+            stages.push_back("chase");
+        } else if (message == "FollowPlayer: CHANGE BEHAVIOUR to Patrol") {
+            stages.push_back("chase given up");
+        } else if (line["kind"] == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
+            stages.push_back(line["values"]["enemy"].get<std::string>() + " " + name);
+        } else if (line["kind"] == "items" && name == "placed") {
             if (placed.empty()) {
                 stages.push_back("items placed");
             }
@@ -162,17 +176,35 @@ TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) 
             break;  // the next game begins after this
         }
     }
-    // Three lives, one kill a day.
-    EXPECT_EQ(stages,
-              (std::vector<std::string>{"scene Launcher", "OnStartSession", "scene Menu", "OnClickStartGame",
-                                        "scene Game", "OnMainGameStart", "OnStartGame", "items placed",
-                                        "OnStartLevel", "OnMainGamePlayerDeath", "OnMainGamePlayerDeath",
-                                        "OnMainGamePlayerDeath", "OnEndGame", "OnGameOver", "scene Menu"}));
+    // Three lives, one kill a day: each day the guard sees the player, chases and catches him, and its kill
+    // ends the day. On the first day the player escapes the first chase into the wardrobe.
+    EXPECT_EQ(stages, (std::vector<std::string>{"scene Launcher",
+                                                "OnStartSession",
+                                                "scene Menu",
+                                                "OnClickStartGame",
+                                                "scene Game",
+                                                "OnMainGameStart",
+                                                "OnStartGame",
+                                                "items placed",
+                                                "OnStartLevel",  //
+                                                "chase",
+                                                "chase given up",
+                                                "chase",
+                                                "Guard OnKillPlayerBegin",
+                                                "Guard OnPlayerIsDead",
+                                                "OnMainGamePlayerDeath",  //
+                                                "chase",
+                                                "Guard OnKillPlayerBegin",
+                                                "Guard OnPlayerIsDead",
+                                                "OnMainGamePlayerDeath",
+                                                "chase",
+                                                "Guard OnKillPlayerBegin",
+                                                "Guard OnPlayerIsDead",
+                                                "OnMainGamePlayerDeath",
+                                                "OnEndGame",
+                                                "OnGameOver",
+                                                "scene Menu"}));
     EXPECT_EQ(placed, (std::vector<std::string>{"Key", "Hammer", "Screwdriver", "Battery", "Rope"}));
-}
-
-fs::path DemoScript() {
-    return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
 // A floor's footprint in the game scene: x and z from its box collider, and its top.
@@ -262,7 +294,8 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day runs to frame 1300 (frames below are those of data/input/Demo.input).
+// The script's first day up to frame 1300, before the player meets the guard (frames below are those of
+// data/input/Demo.input).
 constexpr int kDemoScriptFrames = 1300;
 
 TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesAndStands) {
@@ -413,7 +446,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2000, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2450, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -432,19 +465,19 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{
-                        "Open HallDoor", "noise 2 at 1.5,6",          // opening: a Medium noise at the door
-                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",       // the hall's creaky board, under both bodies
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // the wardrobe, opened from outside
-                        "BeginHide Wardrobe", "EndHidding Wardrobe",  // walked in, moved into the spot
-                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",  // closed over the player: Strong
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",   // opened from inside...
+                        "Open HallDoor", "noise 2 at 1.5,6",     // opening: a Medium noise at the door
+                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",  // the hall's creaky board, under both bodies
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // the wardrobe, opened from outside
+                        "BeginHide Wardrobe", "EndHidding Wardrobe",     // walked in, moved into the spot
+                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
+                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
                         "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
     EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 5000, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 6200, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -538,10 +571,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
         << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 3100 (the guard
-// comes at 4013).
-constexpr int kOutOfTheWardrobe = 1976;
-constexpr int kSecondDayFrames = 3100;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4000 (the guard
+// catches the player at 5158).
+constexpr int kOutOfTheWardrobe = 2426;
+constexpr int kSecondDayFrames = 4000;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -598,26 +631,52 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
         } else if (kind == "items" && name == "Grabbed" && !grabbed) {
             grabbed = true;
             road.push_back("Grabbed " + v["item"].get<std::string>());
-        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" && road.size() == 6) {
+        } else if (kind == "sound" && name == "Play2D" && v["sound"] == "GrabItemDefault" &&
+                   road.size() == 6) {
             road.push_back("sound GrabItemDefault");
         } else if (kind == "noise" && name == "Announced" && v["intensity"] == 3 && v["position"][0] == 4.0) {
             road.push_back("announced Strong from location " + v["location"].dump());
-        } else if (message.find("'GuardChase' hears a noise from location 1 at 4.000000, 8.700000") !=
-                   std::string::npos) {
-            road.push_back("Guard hears it");
+        } else if (kind == "enemy" && name == "HearNoise" && v["position"][0] == 4.0 && v["location"] == 1) {
+            road.push_back(v["enemy"].get<std::string>() + " hears it");
         }
     }
     ASSERT_GE(road.size(), 9u);
     // The board creaks under each of the player's two bodies that cross it.
     road.resize(9);
-    EXPECT_EQ(road, (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
-                                              "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
-                                              "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
-                                              "announced Strong from location 1", "Guard hears it"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Ads: no age popup, age 12", "Ads stand-in: age-restricted user true",
+                                        "Ads: OnSdkInitialized", "Ads: OnInterstitialLoaded",
+                                        "Ads: OnRewardedLoaded", "Grabbed Key", "sound GrabItemDefault",
+                                        "announced Strong from location 1", "Guard hears it"}));
 }
 
-// The rest of the second day, by the basket, before the guard comes at about frame 4010.
-constexpr int kSecondDayEnd = 4000;
+// The views the level's show-text reactions, cutscenes and codes look up on the game canvas.
+TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
+    const Json canvas =
+        Json::parse(ReadText(Zundrel::Testing::SourceDir() / "data/templates/CanvasRoot.template.json"));
+    std::map<int64_t, std::vector<std::string>> types;
+    std::vector<int64_t> gameViews;
+    for (const Json& object : canvas["objects"]) {
+        for (const Json& component : object["components"]) {
+            types[object["id"].get<int64_t>()].push_back(component["type"]);
+            if (component["type"] == "CanvasRoot") {
+                gameViews = component["fields"]["gameViews"].get<std::vector<int64_t>>();
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const int64_t id : gameViews) {
+        listed.insert(listed.end(), types[id].begin(), types[id].end());
+    }
+    for (const char* view : {"GameMessageView", "GameTextNofificationView", "GameNotificationView",
+                             "GameHUDNotificationView", "GameHUDNotificationMessageView",
+                             "MultipleLinesGameMessageView", "SubtitleView", "CounterTextView"}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), view), listed.end()) << view;
+    }
+}
+
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5060.
+constexpr int kSecondDayEnd = 5000;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -748,43 +807,51 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
                                               "KeypadCode falls back", "Código de KeypadCode"}));
 }
 
-// The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
-// guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
+// The guard starts at its post in the living room and walks to the hall's west end first. The first
+// day's script chooses the easy difficulty (the guard's stats give it a 60 degree cone) and walks through
+// the hall door at frame 1520.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3100, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
+    std::optional<int64_t> caughtAt;
     for (const Json& line : lines) {
         const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
         if (message == "GameLoop: OnStartLevel" || message.rfind("Start Angle to see is ", 0) == 0 ||
-            message.find("CHANGE BEHAVIOUR") != std::string::npos ||
-            message.find("kills the player") != std::string::npos) {
+            message.find("CHANGE BEHAVIOUR") != std::string::npos) {
             road.push_back(message);
             if (!sightedAt && message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
                 sightedAt = line["frame"].get<int64_t>();
             }
+        } else if (kind == "hiding" && (name == "BeginHide" || name == "Exit")) {
+            road.push_back(name + " " + line["values"]["place"].get<std::string>());
+        } else if (kind == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
+            road.push_back(name);
+            caughtAt = caughtAt.value_or(line["frame"].get<int64_t>());
         }
     }
-    // The guard patrols between the hall and the living room, so it meets the player more than once.
-    EXPECT_EQ(road,
-              (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
-                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
-                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
-                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // still in sight
-                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",
-                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
-                                        "StandIn: enemy 'Guard' kills the player"}));
-    ASSERT_TRUE(sightedAt);
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
+                        "BeginHide Wardrobe",                        // outwalked into the wardrobe
+                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
+                        "Exit Wardrobe",
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back from the hall, it sees him
+                        "OnKillPlayerBegin", "OnPlayerIsDead"}));
+    ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
+    EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
 }
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3000, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;
@@ -801,10 +868,10 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
             poses.push_back(line["values"]["position"]);
         }
     }
-    // Placed at its post in the hall, then through the doorway and back, more than once.
+    // Placed at its post in the living room, then through the doorway and back, more than once.
     ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
-              (std::vector<std::string>{"HallZone", "LivingRoomZone", "HallZone", "LivingRoomZone"}));
+              (std::vector<std::string>{"LivingRoomZone", "HallZone", "LivingRoomZone", "HallZone"}));
     // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
     const auto reached = [&](const std::string& zone) {
         for (const auto& [name, at] : waypoints) {
@@ -835,6 +902,24 @@ TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownNa
     EXPECT_THAT(unknown.out, HasSubstr("find-trigger-colliders"));
 }
 
+// A module file the runner sealed in the user folder, opened with the per-install key beside it (any
+// AES-256-ECB + Base64 tool given the key does the same); null when it does not open.
+Json OpenSavedModule(const fs::path& user, const std::string& file) {
+    const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
+    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / file));
+    if (!sealed.Ok()) {
+        ADD_FAILURE() << file << " is not Base64";
+        return {};
+    }
+    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
+    if (!plain.Ok()) {
+        ADD_FAILURE() << file << " does not open with the install key";
+        return {};
+    }
+    return Json::parse(
+        std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
+}
+
 TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     TempFolder data;
     data.Write("build.json", R"(["scenes/Saves.scene.json"])");
@@ -851,7 +936,7 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
                                    "--user-data", user.string(), "--trace", trace.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    // Any AES-256-ECB + Base64 tool given the key opens the file; the key has its own owner-only file.
+    // The key has its own owner-only file.
     const std::string key = ReadText(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E");
     ASSERT_EQ(key.size(), 32u);
     // Neither key is ever written where logs go: the trace, the console.
@@ -864,13 +949,23 @@ TEST(RunnerTest, ASavedModuleIsAnEncryptedFileThatTheInstallKeyOpens) {
     }
     EXPECT_EQ(fs::status(user / "Kd3tPw9ZbN2qLx7VmR4sHy6JcF8gTa1E").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    const auto sealed = Engine::Crypto::Base64Decode(ReadText(user / "SceneSaves.json"));
-    ASSERT_TRUE(sealed.Ok());
-    const auto plain = Engine::Crypto::Aes256EcbDecrypt(Engine::Crypto::AsBytes(key), sealed.Value());
-    ASSERT_TRUE(plain.Ok());
-    const Json record =
-        Json::parse(std::string(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size()));
-    EXPECT_TRUE(record.contains("serializedStoredIntData"));
+    EXPECT_TRUE(OpenSavedModule(user, "SceneSaves.json").contains("serializedStoredIntData"));
+}
+
+// The demo keeps its currencies in an encrypted module file beside the preferences, a new player's
+// coins stored at once.
+TEST(RunnerTest, TheDemoLeavesItsEncryptedCurrenciesBesideItsPreferences) {
+    TempFolder temp;
+    RunTheDemo(temp, 200);
+    const fs::path user = temp.path() / "user";
+    EXPECT_TRUE(fs::exists(user / "preferences.json"));
+    const Json record = OpenSavedModule(user, "Currencies.json");
+    ASSERT_TRUE(record.contains("serializedStoredIntData"));
+    std::map<std::string, int> stored;
+    for (const Json& value : record["serializedStoredIntData"]) {
+        stored[value["m_fullLabel"].get<std::string>()] = value["m_storedValue"].get<int>();
+    }
+    EXPECT_EQ(stored, (std::map<std::string, int>{{"Currencies_Coins", 0}}));
 }
 
 // Broken build settings of the save cipher are a data error like a broken scene: logged, exit status 1.

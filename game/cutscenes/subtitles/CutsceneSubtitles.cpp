@@ -1,6 +1,7 @@
 #include "game/cutscenes/subtitles/CutsceneSubtitles.h"
 
 #include "engine/core/Math.h"
+#include "engine/text/Utf8.h"
 #include "foundation/interface/ILocalizationService.h"
 #include "foundation/interface/ISettings.h"
 #include "ui/framework/interface/ICanvasRoot.h"
@@ -10,13 +11,7 @@
 namespace Zundrel::Game::Cutscenes {
 
 int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
+    return static_cast<int>(Engine::Utf8::Length(text));
 }
 
 bool CutsceneSubtitles::SubtitlesOn() const {

@@ -2,12 +2,10 @@
 
 namespace Zundrel::Game::Interaction {
 
-// Swaps an interactable's conditions to interact for others set in the level (trigger volumes and
-// puzzle selectors call it).
+// Swaps an interactable's conditions at run time for others set up beside it (a puzzle's chosen locker).
 class ISetNewConditionsToInteractable {
 public:
     virtual ~ISetNewConditionsToInteractable() = default;
-
     virtual void SetNewConditions() = 0;
 };
 

@@ -44,7 +44,7 @@ void PlayerPoseTracer::Update() {
     lastYaw_ = yaw;
     Engine::Trace::Record("player", "pose",
                           {{"position", Engine::Trace::Position(position)},
-                           {"yaw", std::round(yaw * 10.0f) / 10.0f},
+                           {"yaw", std::round(static_cast<double>(yaw) * 10.0) / 10.0},
                            {"standing", player->IsStanding()}});
 }
 

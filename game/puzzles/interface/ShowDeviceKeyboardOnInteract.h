@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/events/Event.h"
 #include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
 #include "game/interaction/interface/IOnInteract.h"
 
 namespace Zundrel::Game::Interaction {
@@ -39,9 +40,13 @@ public:
         }
         if (text.size() > kMaxTextLength) {
             // Cut on a character boundary, never inside a multi-byte character.
-            std::size_t size = kMaxTextLength;
-            while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0u) == 0x80u) {
-                --size;
+            std::size_t size = 0;
+            while (size < text.size()) {
+                const std::size_t next = size + Engine::Utf8::DecodeAt(text, size).length;
+                if (next > kMaxTextLength) {
+                    break;
+                }
+                size = next;
             }
             text.resize(size);
         }

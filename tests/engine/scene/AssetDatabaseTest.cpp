@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/AssetDatabase.h"
 #include "tests/engine/scene/SceneTestTypes.h"
 
@@ -32,6 +34,7 @@ TEST_F(AssetDatabaseTest, LoadsOnceAndSharesByNormalisedPath) {
 }
 
 struct BadAsset {
+    const char* label;
     const char* path;
     const char* file;
     const char* field;
@@ -56,20 +59,24 @@ TEST_P(AssetDatabaseErrorTest, NamesTheFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     BadAssets, AssetDatabaseErrorTest,
     ::testing::Values(
-        BadAsset{"items/Missing.asset.json", "items/Missing.asset.json", "", "cannot open"},
-        BadAsset{"items/Malformed.asset.json", "items/Malformed.asset.json", "", "malformed JSON"},
-        BadAsset{"items/HugeNumber.asset.json", "items/HugeNumber.asset.json", "",
+        BadAsset{"Missing", "items/Missing.asset.json", "items/Missing.asset.json", "", "cannot open"},
+        BadAsset{"Malformed", "items/Malformed.asset.json", "items/Malformed.asset.json", "",
+                 "malformed JSON"},
+        BadAsset{"HugeNumber", "items/HugeNumber.asset.json", "items/HugeNumber.asset.json", "",
                  "number overflow parsing '1e400' at line 2, column 25"},
-        BadAsset{"items/UnknownType.asset.json", "items/UnknownType.asset.json", "type",
+        BadAsset{"UnknownType", "items/UnknownType.asset.json", "items/UnknownType.asset.json", "type",
                  "unknown asset type 'Gizmo'"},
-        BadAsset{"items/WrongType.asset.json", "items/WrongType.asset.json", "weight",
+        BadAsset{"WrongType", "items/WrongType.asset.json", "items/WrongType.asset.json", "weight",
                  "expected a whole number"},
-        BadAsset{"items/BadNext.asset.json", "items/BadNext.asset.json", "next", "items/Missing.asset.json"},
-        BadAsset{"items/ObjectRef.asset.json", "items/ObjectRef.asset.json", "source",
+        BadAsset{"BadNext", "items/BadNext.asset.json", "items/BadNext.asset.json", "next",
+                 "items/Missing.asset.json"},
+        BadAsset{"ObjectRef", "items/ObjectRef.asset.json", "items/ObjectRef.asset.json", "source",
                  "object references are not allowed"},
-        BadAsset{"items/LoopA.asset.json", "items/LoopA.asset.json", "next", "refers back to itself"},
-        BadAsset{"../scene/items/Key.asset.json", "../scene/items/Key.asset.json", "", "stay inside"},
-        BadAsset{"/etc/passwd", "/etc/passwd", "", "stay inside"}));
+        BadAsset{"Loop", "items/LoopA.asset.json", "items/LoopA.asset.json", "next", "refers back to itself"},
+        BadAsset{"OutsideTheDataFolder", "../scene/items/Key.asset.json", "../scene/items/Key.asset.json", "",
+                 "stay inside"},
+        BadAsset{"AbsolutePath", "/etc/passwd", "/etc/passwd", "", "stay inside"}),
+    [](const ::testing::TestParamInfo<BadAsset>& p) { return std::string(p.param.label); });
 
 TEST_F(AssetDatabaseTest, TypedLoadRefusesAnotherType) {
     EXPECT_THROW(assets.Load<SoundData>("items/Key.asset.json"), LoadError);

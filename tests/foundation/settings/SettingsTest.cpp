@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -46,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Presets, UpdateQualityTest,
                                            QualityCase{true, 3, kUntouchedLevel, kUntouchedRate},
                                            QualityCase{false, 0, 0, 60}, QualityCase{false, 1, 1, 60},
                                            QualityCase{false, 2, 0, 30},
-                                           QualityCase{false, 3, kUntouchedLevel, kUntouchedRate}));
+                                           QualityCase{false, 3, kUntouchedLevel, kUntouchedRate}),
+                         [](const ::testing::TestParamInfo<QualityCase>& p) {
+                             const int quality = p.param.quality;
+                             return std::string(p.param.vorn ? "Vorn" : "Base") + "Quality" +
+                                    (quality < 0 ? "Minus" : "") +
+                                    std::to_string(quality < 0 ? -quality : quality);
+                         });
 
 TEST(SettingsTest, BoundThroughTheContainerItAppliesQualityToTheWorld) {
     Engine::World world;

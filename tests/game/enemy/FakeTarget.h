@@ -15,6 +15,8 @@ public:
     int catches = 0;
     int hits = 0;
     Engine::Transform* feet = nullptr;
+    Engine::Transform* check = nullptr;
+    Engine::Collider* collider = nullptr;
     Engine::Event<> onBeCatched;
 
     Engine::Event<>& OnBeCatched() override { return onBeCatched; }
@@ -29,9 +31,9 @@ public:
     void OnCatch(Engine::Transform&) override { ++catches; }
     void OnHit() override { ++hits; }
     void FinishCatch() override {}
-    Engine::Transform* CheckPosition() const override { return nullptr; }
+    Engine::Transform* CheckPosition() const override { return check; }
     Engine::Transform* FeetPosition() const override { return feet; }
-    Engine::Collider* Collider() const override { return nullptr; }
+    Engine::Collider* Collider() const override { return collider; }
 };
 
 }  // namespace Zundrel::Game::IA::Testing

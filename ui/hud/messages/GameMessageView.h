@@ -4,25 +4,21 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/di/Container.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Text.h"
-#include "game/flow/interface/IGameRestarter.h"
-#include "ui/framework/interface/View.h"
 #include "ui/hud/interface/IGameMessageView.h"
 #include "ui/hud/interface/IGameTextNotificationView.h"
 #include "ui/hud/interface/ISubtitleMessageView.h"
+#include "ui/hud/messages/MessageCountdownView.h"
 
 namespace Zundrel::Views {
 
 // The one-line HUD message. A new text while one shows replaces it and renews the countdown, the same
-// text changes nothing; the countdown runs on unscaled time, so a message also goes during a pause. A
-// showing ends early at the end of a game, when its token is cancelled or when the view is hidden.
-class GameMessageView : public View, public virtual IGameMessageView {
+// text changes nothing.
+class GameMessageView : public MessageCountdownView, public virtual IGameMessageView {
 public:
     Engine::Ref<Engine::Text> textMesh;
     // Used when a caller passes a duration of 0.
@@ -39,17 +35,6 @@ public:
         f.Field("defaultColor", &GameMessageView::defaultColor);
         f.Field("defaultMaxFontSize", &GameMessageView::defaultMaxFontSize);
     }
-    // No injected fields: the view's base would ask for the pause controller while the canvas is made.
-    template <class F>
-    static void DeclareInjections(F&) {}
-    // The pause controller is looked up when the view starts: it is made from the canvas this view
-    // lives in, so asking for it while the canvas is being made would go round in a circle.
-    void Inject(Engine::OptionalDependency<Game::IGameRestarter> gameRestarter,
-                Engine::Container* container) {
-        gameRestarter_ = gameRestarter;
-        container_ = container;
-    }
-    void SetGameRestarter(Game::IGameRestarter* restarter) { gameRestarter_ = restarter; }
 
     void SetMessage(const std::string& message) override;
     Engine::Event<>& OnShowMessage() override { return onShowMessage_; }
@@ -60,27 +45,12 @@ public:
     Engine::Task<> ShowMessage(const std::string& message, Engine::CancellationToken cancellationToken,
                                Engine::Color color) override;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-
-    bool ShowingMessage() const { return showingMessage_; }
-
 protected:
-    // Counts the showing down; a call during a running showing only renews its time.
-    Engine::Task<> MessageTask(float duration, Engine::CancellationToken cancellationToken);
-    // How the showing ends once its countdown is over: the view hides.
-    virtual Engine::Task<> EndShowing(Engine::CancellationToken cancellationToken);
-
-    Game::IGameRestarter* gameRestarter_ = nullptr;
+    // The view hides.
+    Engine::Task<> EndShowing(Engine::CancellationToken cancellationToken) override;
 
 private:
-    Engine::Container* container_ = nullptr;
     Engine::Event<> onShowMessage_;
-    bool showingMessage_ = false;               // a showing runs (view shown, countdown armed)
-    bool discountShowingTime_ = false;          // the countdown runs
-    float showingTime_ = 0.0f;                  // seconds left
-    Engine::TaskCompletionSource<bool> mytcs_;  // completed when the countdown reaches 0
 };
 
 // The text notification line, found apart from the main message line.

@@ -80,6 +80,9 @@ void BasicAI::OnDestroy() {
         }
     }
     UnsubscribeFromArrival();
+    if (IEnemyTacklePlayer* stuner = tackleStuner_.Get()) {
+        stuner->OnStun().Remove(this, &BasicAI::OnTacklePlayer);
+    }
     if (Abilities::EnemyDisabler* disabler = enemyDisabler.Get()) {
         disabler->OnDisableAI().Remove(this, &BasicAI::DisableAbilities);
         disabler->OnEnableAI().Remove(this, &BasicAI::EnableAbilities);
@@ -163,6 +166,13 @@ Engine::Task<> BasicAI::StartAI(IEnemyStatePosition* initialStateAndPosition, En
     EnableAbilities();
     if (auto* enclosable = GetComponent<Abilities::IEnclosableEnemy>()) {
         enclosable->Enclose();
+    }
+    // Once: a handler added at every day's start would send the enemy to patrol once per day played.
+    if (!tackleStuner_) {
+        if (auto* stuner = GetComponentInChildren<IEnemyTacklePlayer>()) {
+            tackleStuner_ = stuner;
+            stuner->OnStun().Add(this, &BasicAI::OnTacklePlayer);
+        }
     }
     catchingPlayer_ = false;
     seeingPlayer_ = false;

@@ -122,6 +122,8 @@ private:
     Engine::InterfaceRef<IEnemyListenNoiseAbility> listenNoiseAbility_;
     Engine::InterfaceRef<Abilities::IEnemyAnimator> animator_;
     Engine::InterfaceRef<IKillable> killable_;
+    // A child's tackle stun, listened to from the first start on.
+    Engine::InterfaceRef<IEnemyTacklePlayer> tackleStuner_;
 
     Engine::InterfaceRef<IEnemyBehaviour> currentBehaviour_;
     Engine::CancellationToken ct_;  // the token of the last start

@@ -1,21 +1,15 @@
 #include "game/enemy/ai/walker/EnemyWalkerNavigation.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/tween/Tween.h"
-#include "foundation/interface/TweenTaskExtensions.h"
 #include "game/enemy/ai/interface/IEnemyStats.h"
-#include "game/enemy/ai/interface/ILocationChanger.h"
+#include "game/enemy/ai/walker/WalkerMoves.h"
 
 namespace Zundrel::Game::IA::Enemy::Abilities {
 namespace {
 
 constexpr float kClimbSpeed = 0.4f;
-constexpr float kInstantPlacementDistance = 2.0f;
 
 }  // namespace
 
@@ -163,18 +157,13 @@ void EnemyWalkerNavigation::Update() {
     }
 }
 
-// Turns toward the next corner about the vertical only: x and z of the rotation are kept.
+// Turns toward the next corner about the vertical only.
 void EnemyWalkerNavigation::Face(Engine::NavMeshAgent& navAgent) {
-    const Engine::Vector3 position = transform().position();
     const Engine::Vector3 steering = navAgent.steeringTarget();
-    if (steering == position || navAgent.isOnOffMeshLink() || !navAgent.isOnNavMesh()) {
+    if (steering == transform().position() || navAgent.isOnOffMeshLink() || !navAgent.isOnNavMesh()) {
         return;
     }
-    const Engine::Quaternion current = transform().rotation();
-    const Engine::Quaternion look = Engine::Math::LookRotation(steering - position);
-    const Engine::Quaternion target(look.w, current.x, look.y, current.z);
-    const float factor = std::min(1.0f, navAgent.angularSpeed * world().clock.deltaTime);
-    transform().SetRotation(glm::normalize(glm::lerp(current, target, factor)));
+    WalkerMoves::TurnToward(transform(), steering, navAgent.angularSpeed * world().clock.deltaTime);
 }
 
 void EnemyWalkerNavigation::SetDestination(const Engine::NavMeshPath& path, Engine::Vector3 pos) {
@@ -194,92 +183,32 @@ void EnemyWalkerNavigation::SetDestination(Engine::Vector3 targetPos) {
 }
 
 void EnemyWalkerNavigation::MoveToTransformInstant(Engine::Transform& target) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    if (navAgent == nullptr) {
-        transform().SetPositionAndRotation(target.position(), target.rotation());
-        return;
-    }
-    // The agent snaps its object back to where it stands when updating comes on, so it is warped first.
-    navAgent->SetUpdatePosition(false);
-    navAgent->transform().SetPositionAndRotation(target.position(), target.rotation());
-    if (navAgent->isActiveAndEnabled()) {
-        navAgent->Warp(transform().position());
-    }
-    navAgent->SetUpdatePosition(true);
+    WalkerMoves::PlaceInstant(*this, agent.Get(), target);
 }
 
 Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove) {
     Engine::NavMeshAgent* navAgent = agent.Get();
-    const Engine::Transform& moved = navAgent != nullptr ? navAgent->transform() : transform();
-    const float distance = glm::distance(moved.position(), transformToMove.position());
-    const float seconds = walkSpeed > 0.0f ? distance / walkSpeed : 0.0f;
-    co_await MoveToTransformSmooth(transformToMove, seconds);
+    return WalkerMoves::Slide(
+        *this, navAgent, transformToMove,
+        WalkerMoves::WalkSeconds(*this, navAgent, transformToMove.position(), walkSpeed));
 }
 
 Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove,
                                                             float movementTime) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    Engine::TweenManager* tweens = Engine::TweenManager::Current();
-    if (navAgent == nullptr || tweens == nullptr || &transformToMove == &navAgent->transform()) {
-        co_return;
-    }
-    const Engine::Ref<EnemyWalkerNavigation> self(this);
-    const Engine::Ref<Engine::NavMeshAgent> agentRef(navAgent);
-    Engine::Transform& moved = navAgent->transform();
-    navAgent->SetUpdatePosition(false);
-    // Tied to the enemy's object: a destroyed enemy kills the tween and is not touched after it.
-    Engine::Tween sequence = tweens->Sequence();
-    sequence.Append(tweens->Move(moved, transformToMove.position(), movementTime))
-        .Join(tweens->LocalRotate(moved, transformToMove.localEulerAngles(), movementTime))
-        .SetTarget(&moved.Owner());
-    co_await Utils::Extensions::DOAsync(std::move(sequence), Engine::CancellationToken::None());
-    if (!self) {
-        co_return;
-    }
-    if (Engine::NavMeshAgent* still = agentRef.Get()) {
-        if (still->isActiveAndEnabled()) {
-            still->Warp(transform().position());
-        }
-        still->SetUpdatePosition(true);
-    }
+    return WalkerMoves::Slide(*this, agent.Get(), transformToMove, movementTime);
 }
 
 Engine::Task<> EnemyWalkerNavigation::MoveToTransform(Engine::Transform& transformToMove,
                                                       Scene::Location location) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    const Engine::Transform& moved = navAgent != nullptr ? navAgent->transform() : transform();
-    const Engine::Ref<EnemyWalkerNavigation> self(this);
-    if (glm::distance(moved.position(), transformToMove.position()) > kInstantPlacementDistance) {
-        MoveToTransformInstant(transformToMove);
-    } else {
-        co_await MoveToTransformSmooth(transformToMove);
-    }
-    if (!self) {
-        co_return;
-    }
-    if (auto* changer = GetComponent<ILocationChanger>()) {
-        changer->SetLocation(location);
-    }
+    return WalkerMoves::MoveTo(*this, agent.Get(), transformToMove, walkSpeed, location);
 }
 
 Engine::Task<> EnemyWalkerNavigation::MoveToPosition(Engine::Vector3 position) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    Engine::TweenManager* tweens = Engine::TweenManager::Current();
-    if (tweens == nullptr) {
-        co_return;
-    }
-    Engine::Transform& moved = navAgent != nullptr ? navAgent->transform() : transform();
-    const float distance = glm::distance(moved.position(), position);
-    const float seconds = walkSpeed > 0.0f ? distance / walkSpeed : 0.0f;
-    co_await Utils::Extensions::DOAsync(tweens->Move(moved, position, seconds),
-                                        Engine::CancellationToken::None());
+    return WalkerMoves::MoveToPosition(*this, agent.Get(), position, walkSpeed);
 }
 
 void EnemyWalkerNavigation::MoveToPositionInstant(Engine::Vector3 position) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) {
-        tweens->Move(navAgent != nullptr ? navAgent->transform() : transform(), position, 0.0f);
-    }
+    WalkerMoves::MoveToPositionInstant(*this, agent.Get(), position);
 }
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities

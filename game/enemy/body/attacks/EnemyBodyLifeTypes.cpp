@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "game/enemy/body/attacks/EnemyPlayerCatcher.h"
 #include "game/enemy/body/attacks/EnemyPlayerKiller.h"
+#include "game/enemy/body/attacks/EnemyTackleAttack.h"
 #include "game/enemy/body/disable/CureAndRelease.h"
 #include "game/enemy/body/disable/EnemyTemporarilyDisabler.h"
 #include "game/enemy/body/life/KillableEnemy.h"
@@ -40,6 +41,10 @@ void RegisterEnemyLifeAndAttackTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<EnemyPlayerStuner>(registry, "EnemyPlayerStuner");
     registry.RegisterComponent<StopAndAnimationOnAITargetBehaviourBeCatched>(
         "StopAndAnimationOnAITargetBehaviourBeCatched");
+    registry.RegisterComponent<EnemyTackleAttack>("EnemyTackleAttack");
+    Engine::RegisterInjectableComponent<EnemyTacklePlayer>(registry, "EnemyTacklePlayer");
+    Engine::RegisterInjectableComponent<Environment::TackleHitOnTriggerEnter>(registry,
+                                                                              "TackleHitOnTriggerEnter");
 }
 
 }  // namespace Zundrel::Game::IA::Enemy

@@ -41,6 +41,9 @@ public:
                                       Engine::CancellationToken ct) = 0;
 };
 
+// The stun a charging enemy's ram deals; the orchestrator sends the enemy back to patrol on it.
+class IEnemyTacklePlayer : public IEnemyPlayerStuner {};
+
 // A charging enemy's ram attack.
 class IEnemyTackleAttack : public virtual IAbility {
 public:

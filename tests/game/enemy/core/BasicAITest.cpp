@@ -313,5 +313,30 @@ TEST_F(BasicAITest, TheDisablerSwitchesTheAbilitiesOffAndOn) {
     EXPECT_TRUE(sight.looking && catcher.catching);
 }
 
+class FakeTackleStun final : public Engine::Component, public Enemy::IEnemyTacklePlayer {
+public:
+    Engine::Event<> stun;
+    Engine::Event<>& OnStun() override { return stun; }
+    Engine::Task<> StunPlayer(Engine::Transform*, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
+};
+
+TEST_F(BasicAITest, ATackleStunOfAChildSendsTheEnemyToPatrolOnceHoweverManyDaysItStarted) {
+    Behaviour(State::Patrol);
+    Behaviour(State::FollowPlayer);
+    auto& stun = world.CreateObject("Tackle", &enemy, &scene).AddComponent<FakeTackleStun>();
+    Build({{State::Patrol, Transition::SeePlayer, State::FollowPlayer}});
+    Start();
+    ai->StopAI();
+    Start();
+    sight.seen.Invoke();
+    ASSERT_EQ(Current(), State::FollowPlayer);
+    calls.clear();
+    stun.stun.Invoke();
+    EXPECT_EQ(Current(), State::Patrol);
+    EXPECT_EQ(calls, (Lines{"FollowPlayer finished", "Patrol begin"}));
+}
+
 }  // namespace
 }  // namespace Zundrel::Game::IA::Testing

@@ -287,6 +287,13 @@ TEST_F(EntriesTest, TheDeviceKeyboardHandsOverItsTextOnceItClosesCutToItsBound) 
     Seconds(0.1);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], std::string(ShowDeviceKeyboardOnInteract::kMaxTextLength, 'x'));
+
+    // A two-byte letter across the limit goes whole.
+    keyboard.DoOnInteract({}).Forget();
+    input.KeyboardDone(std::string(ShowDeviceKeyboardOnInteract::kMaxTextLength - 1, 'x') + "\xC3\xB1");
+    Seconds(0.1);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[2], std::string(ShowDeviceKeyboardOnInteract::kMaxTextLength - 1, 'x'));
     world.Set<Engine::Input>(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,7 +145,22 @@ const CounterCase kCounterCases[] = {
      {"Done achieved"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Counters, MultipleCheckableEventsTest, ::testing::ValuesIn(kCounterCases));
+// "a fail takes one back" -> AFailTakesOneBack
+std::string CaseName(const ::testing::TestParamInfo<CounterCase>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.label; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, MultipleCheckableEventsTest, ::testing::ValuesIn(kCounterCases), CaseName);
 
 class MultipleCheckableEventsRefusalTest : public ::testing::Test,
                                            protected Testing::CheckableReactionsWorld {};
