@@ -6,6 +6,7 @@
 #include "game/player/interface/IPlayerCamera.h"
 #include "game/world/interface/IEnvironmentBehaviour.h"
 #include "game/world/interface/IFloatSetter.h"
+#include "game/world/reactions/ReactionSupport.h"
 
 namespace Zundrel::Game::Environment {
 
@@ -114,6 +115,13 @@ void ShakePlayerCameraOnAchieveCheckableEvent::EventCheckableOnAchieve() {
         camera->ShakeCameraStrong();
     } else {
         camera->ShakeCameraSoft();
+    }
+}
+
+void SetSpeedToRailCartOnAchieveCheckableEvent::SetSpeed() {
+    if (auto* cart =
+            RequiredField(*this, "SetSpeedToRailCartOnAchieveCheckableEvent", railCart, "railCart")) {
+        cart->SetSpeed(speed);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
+#include "engine/rail/RailCart.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/interface/IGameRestarter.h"
@@ -147,6 +148,25 @@ public:
     }
 
     void EventCheckableOnAchieve() override;
+};
+
+// Sets the speed of a rail cart at once.
+class SetSpeedToRailCartOnAchieveCheckableEvent final : public CheckableEventReactionBase {
+public:
+    Engine::Ref<Engine::RailCart> railCart;
+    float speed = 0.0f;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        CheckableEventReactionBase::DeclareFields(f);
+        f.Field("railCart", &SetSpeedToRailCartOnAchieveCheckableEvent::railCart);
+        f.Field("speed", &SetSpeedToRailCartOnAchieveCheckableEvent::speed);
+    }
+
+    void SetSpeed();
+
+protected:
+    void OnAchieved() override { SetSpeed(); }
 };
 
 }  // namespace Zundrel::Game::Environment

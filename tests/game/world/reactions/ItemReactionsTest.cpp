@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/rail/RailCart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/interaction/interface/IAppearItemSource.h"
@@ -195,6 +196,18 @@ TEST_F(ItemReactionsTest, TheCameraShakesByTheRoomToStandAndAKilledEnemyCancelsT
     world.Destroy(sequence);
     Frames(1);
     EXPECT_EQ(killable.killed.Count(), 0u);
+}
+
+TEST_F(ItemReactionsTest, ARailCartTakesItsNewSpeedAtOnce) {
+    auto& cart = Object("Cart").AddComponent<Engine::RailPathCart>();
+    auto& lever = Reaction<SetSpeedToRailCartOnAchieveCheckableEvent>(Object("Lever"), "Pulled");
+    lever.railCart = &cart;
+    lever.speed = 3.0f;
+    Reaction<SetSpeedToRailCartOnAchieveCheckableEvent>(Object("Broken"), "Pulled");
+    Frames(1);
+    Achieve("Pulled");
+    EXPECT_EQ(cart.Speed(), 3.0f);
+    EXPECT_TRUE(log.Contains("field 'railCart' is empty"));
 }
 
 }  // namespace
