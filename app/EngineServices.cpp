@@ -8,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/net/NetTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ragdoll/RagdollTypes.h"
 #include "engine/rail/RailTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenAnimation.h"
@@ -76,6 +77,7 @@ void RegisterEngineTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterLocalizationTypes(registry);
     Engine::RegisterEngineNetTypes(registry);
     Engine::RegisterTweenTypes(registry);
+    Engine::RegisterRagdollTypes(registry);
     Engine::RegisterRailTypes(registry);
 }
 

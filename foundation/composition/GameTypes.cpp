@@ -27,12 +27,16 @@
 #include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/ai/interaction/EnemyInteractionTypes.h"
+#include "game/enemy/ai/reactions/EnemyReactionTypes.h"
 #include "game/enemy/ai/walker/GeometryAbilityTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/body/capture/CaptureTypes.h"
+#include "game/enemy/body/ragdoll/RagdollTypes.h"
+#include "game/enemy/body/reactions/EnemyBodyReactionTypes.h"
+#include "game/enemy/body/reactions/HitReactionTypes.h"
 #include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
@@ -65,6 +69,7 @@ void NameGameLayers() {
     Engine::Layers::SetName(9, "CameraOverlayItems");
     Engine::Layers::SetName(10, "HUD");
     Engine::Layers::SetName(11, "Walls");
+    Engine::Layers::SetName(12, "Ragdoll");
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
@@ -109,6 +114,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
     Game::Puzzles::RegisterRailCartAndSerialSetTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::IA::Enemy::RegisterRagdollTypes(registry);
+    Game::IA::Enemy::RegisterHitReactionTypes(registry);
     Game::IA::Capture::RegisterCaptureTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
@@ -127,6 +134,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::Abilities::RegisterGeometryAbilityTypes(registry);
     Game::IA::Enemy::Interaction::RegisterEnemyInteractionTypes(registry);
     Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
+    Game::IA::Enemy::RegisterEnemyReactionTypes(registry);
+    Game::IA::Enemy::RegisterEnemyBodyReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Composition
