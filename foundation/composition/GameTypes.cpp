@@ -17,16 +17,16 @@
 #include "foundation/time/TimeTypes.h"
 #include "foundation/utils/UtilsTypes.h"
 #include "game/audio/music/MusicTypes.h"
+#include "game/audio/provider/AudioTypes.h"
 #include "game/audio/reactions/SoundReactionTypes.h"
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
-#include "game/audio/provider/AudioTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
-#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
+#include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
 #include "game/flow/launcher/GameLauncher.h"
@@ -48,6 +48,7 @@
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -91,6 +92,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
+    UI::Widgets::RegisterWidgetTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);
