@@ -10,7 +10,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "foundation/interface/ISettings.h"
 #include "game/audio/interface/IAudioProvider.h"
-#include "game/enemy/body/interface/ShotGunManager.h"
+#include "game/enemy/body/interface/IEnemyDroppableWeapon.h"
 #include "game/flow/interface/IGameProgressService.h"
 #include "game/interaction/interface/IShootable.h"
 #include "game/interaction/interface/IWeaponTarget.h"
@@ -192,7 +192,7 @@ private:
 // A new day gives the enemy its shotgun back and, when told, reloads it.
 class ShotGunManagerTakeWeaponOnStartNewDay : public OnStartNewDayConsequence {
 public:
-    Engine::Ref<IA::Enemy::ShotGunManager> shotGunManager;
+    Engine::Ref<IA::Enemy::IShotGunManager> shotGunManager;
     // The object carrying the enemy's weapon.
     Engine::Ref<Engine::SceneObject> enemyWeapon;
     int bulletsAmount = 1;

@@ -4,6 +4,7 @@
 #include "game/enemy/ai/behaviours/BehaviourFromStateProvider.h"
 #include "game/enemy/ai/behaviours/EnemyInitialStatePosition.h"
 #include "game/enemy/ai/core/BasicAI.h"
+#include "game/enemy/ai/interface/FaceToTargetRotationModifier.h"
 #include "game/enemy/ai/interface/PlayChaseMusicAbility.h"
 #include "game/enemy/ai/senses/EnemyListenNoiseAbility.h"
 #include "game/enemy/ai/senses/SeeMultiTargetAbility.h"
@@ -39,6 +40,8 @@ void RegisterEnemyCoreTypes(Engine::TypeRegistry& registry) {
                                                                                    "EnemyListenNoiseAbility");
     registry.RegisterComponent<Enemy::Abilities::EnemyEyesReference>("EnemyEyesReference");
     registry.RegisterComponent<Enemy::PlayChaseMusicAbility>("PlayChaseMusicAbility");
+    registry.RegisterComponent<Enemy::Abilities::FaceToTargetRotationModifier>(
+        "FaceToTargetRotationModifier");
     registry.RegisterComponent<Enemy::Abilities::EnemyDisabler>("EnemyDisabler");
 }
 

@@ -138,6 +138,8 @@ protected:
     virtual Engine::Task<> ManageSeePlayerReaction(Engine::CancellationToken ct);
     // Awaits the end of the see-player reaction under way.
     Engine::Task<> WaitSeePlayerReactionEnds();
+    // The reaction gate, for variants that run a reaction of their own.
+    void SetSeePlayerReactionPlaying(bool value) { seePlayerReactionPlaying_ = value; }
     bool EnemyAlive() const;
     bool PlayerAlive() const;
     void StopWalker();
