@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -457,14 +458,85 @@ TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTab
     EXPECT_EQ(flags,
               (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
                                         "Achieve KitchenSearched", "Achieve KeyInHand", "Fail KeyInHand"}));
-    // The second day puts the key the player dropped back where it lay on the table.
+    // The second day puts the key back where it lay on the table; the guard, walking through the hall,
+    // already did so on the first day.
     ASSERT_EQ(resets.size(), 1u);
-    const Json& from = resets[0]["from"];
-    const Json& to = resets[0]["to"];
-    EXPECT_GT(std::abs(from[1].get<float>() - 1.0f), 0.5f) << "the dropped key lay on the floor";
-    EXPECT_NEAR(to[0].get<float>(), 0.0f, 1e-3f);
-    EXPECT_NEAR(to[1].get<float>(), 1.0f, 1e-3f);
-    EXPECT_NEAR(to[2].get<float>(), -1.0f, 1e-3f);
+    for (const char* end : {"from", "to"}) {
+        const Json& at = resets[0][end];
+        EXPECT_NEAR(at[0].get<float>(), 0.0f, 1e-3f) << end;
+        EXPECT_NEAR(at[1].get<float>(), 1.0f, 1e-3f) << end;
+        EXPECT_NEAR(at[2].get<float>(), -1.0f, 1e-3f) << end;
+    }
+}
+
+TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakesItFromTheHand) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    bool keyInHand = false;
+    // Where the key lay and where the guard put it, each time it was not in the hand.
+    std::vector<std::pair<Json, Json>> dropped;
+    for (const Json& line : lines) {
+        const Json& v = line["values"];
+        if (line["kind"] == "items" && v["item"] == "Key") {
+            keyInHand = line["name"] == "Grabbed" ? true : line["name"] == "Dropped" ? false : keyInHand;
+        } else if (line["kind"] == "puzzles" && line["name"] == "ItemsRestored") {
+            EXPECT_EQ(v["by"], "Guard");
+            ASSERT_EQ(v["items"].size(), 1u);
+            const Json& key = v["items"][0];
+            EXPECT_EQ(key["item"], "Key");
+            if (keyInHand) {
+                EXPECT_EQ(key["from"], key["to"]) << "the key in the hand stays there";
+            } else if (key["from"] != key["to"]) {
+                dropped.emplace_back(key["from"], key["to"]);
+            }
+        }
+    }
+    // Dropped on the first day, it lay on the floor by the table until the guard came through the hall.
+    ASSERT_FALSE(dropped.empty());
+    EXPECT_LT(dropped[0].first[1].get<float>(), 0.5f);
+    EXPECT_EQ(dropped[0].second, Json::array({0.0, 1.0, -1.0})) << "back on the table";
+}
+
+TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
+    std::set<double> speeds;
+    std::vector<double> arrivals, walks;
+    for (const Json& line : lines) {
+        if (line["kind"] != "character" || line["values"]["character"] != "Cat") {
+            continue;
+        }
+        const std::string name = line["name"].get<std::string>();
+        const double time = line["time"].get<double>();
+        if (name == "WalkTo") {
+            road.push_back("walk");
+            walks.push_back(time);
+            speeds.insert(line["values"]["speed"].get<double>());
+            const Json& to = line["values"]["destination"];
+            const double x = to[0].get<double>(), z = to[2].get<double>();
+            EXPECT_TRUE(x > 6.0 && x < 12.0 && z > 6.0 && z < 11.0)
+                << "a waypoint of the living room: " << to;
+        } else if (name == "Arrival") {
+            road.push_back("arrive");
+            arrivals.push_back(time);
+        } else if (name == "Stay") {
+            road.push_back("stay");
+            EXPECT_EQ(line["values"]["seconds"], 3.0);
+        }
+    }
+    ASSERT_GE(arrivals.size(), 4u);
+    for (size_t i = 0; i + 2 < road.size(); i += 3) {
+        EXPECT_EQ(std::vector<std::string>(road.begin() + i, road.begin() + i + 3),
+                  (std::vector<std::string>{"walk", "arrive", "stay"}));
+    }
+    for (size_t i = 0; i + 1 < walks.size() && i < arrivals.size(); ++i) {
+        EXPECT_NEAR(walks[i + 1] - arrivals[i], 3.0, 0.05) << "it walks on three seconds after each arrival";
+    }
+    EXPECT_GE(speeds.size(), 4u) << "a fresh pace after each arrival";
+    for (const double speed : speeds) {
+        EXPECT_TRUE(speed == 0.8 || (speed >= 0.5 && speed <= 1.5)) << speed;
+    }
 }
 
 TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
