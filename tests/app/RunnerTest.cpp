@@ -499,7 +499,7 @@ TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakes
 
 TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2577, DemoScript().string());
     std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
     std::set<double> speeds;
     std::vector<double> arrivals, walks;
