@@ -28,7 +28,7 @@ private:
     void OnDisableAI();
     void OnEnableAI();
 
-    IZoneDetector* detector_ = nullptr;  // on the same object
+    IZoneDetector* detector_ = nullptr;               // on the same object
     Engine::Ref<Abilities::EnemyDisabler> disabler_;  // on the same object
     double lastAt_ = -1.0e9;
     Engine::Vector3 lastPosition_{0.0f};

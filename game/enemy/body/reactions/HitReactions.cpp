@@ -84,8 +84,9 @@ Engine::Task<> HittableByItem::GetHitByItem(float disableTime) {
         co_return;
     }
     if (Engine::Trace::IsEnabled()) {
-        Engine::Trace::Record("enemy", "HitByItem",
-                              {{"enemy", ComponentName(*facade)}, {"seconds", static_cast<double>(disableTime)}});
+        Engine::Trace::Record(
+            "enemy", "HitByItem",
+            {{"enemy", ComponentName(*facade)}, {"seconds", static_cast<double>(disableTime)}});
     }
     const Engine::Animator* animator = facade->Animator();
     const bool lowOrHanging =
