@@ -113,9 +113,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 8600 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 8920 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 8700;
+constexpr int kOneGameFrames = 9000;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -1052,6 +1052,51 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
     EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
+}
+
+// The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
+// coming through at frame 7327. The guard is stunned where it stands, its AI off for its stun time and the
+// hitter's three seconds, then walks and hunts again and catches him.
+TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    constexpr int64_t kThrow = 7327;
+    std::vector<std::string> road;
+    std::optional<double> hitAt;
+    std::optional<double> backAt;
+    std::optional<Json> stunnedAt;    // the guard's first pose after the hit
+    std::optional<Json> huntingFrom;  // and its first once its AI is back
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() < kThrow) {
+            continue;
+        }
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        if (kind == "items" && name == "Dropped") {
+            road.push_back("dropped " + line["values"]["item"].get<std::string>());
+        } else if (kind == "enemy" && name == "HitByItem") {
+            road.push_back("hit by an item for " + line["values"]["seconds"].dump());
+            hitAt = line["time"].get<double>();
+        } else if (kind == "enemy" && (name == "AIOff" || name == "AIOn" || name == "OnKillPlayerBegin")) {
+            road.push_back(name);
+        } else if (message == "Enable AI") {
+            road.push_back(message);
+            backAt = line["time"].get<double>();
+        } else if (kind == "enemy" && name == "pose" && hitAt) {
+            std::optional<Json>& pose = backAt ? huntingFrom : stunnedAt;
+            pose = pose.value_or(line["values"]["position"]);
+        }
+    }
+    ASSERT_GE(road.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(road.begin(), road.begin() + 6),
+              (std::vector<std::string>{"dropped Shoe", "hit by an item for 2.0", "AIOff", "Enable AI",
+                                        "AIOn", "OnKillPlayerBegin"}));
+    ASSERT_TRUE(hitAt && backAt);
+    EXPECT_NEAR(*backAt - *hitAt, 3.0 + 2.0, 0.05) << "the hitter's 3 s plus the shoe's stun time";
+    ASSERT_TRUE(stunnedAt && huntingFrom);
+    EXPECT_LT((*huntingFrom)[2].get<float>(), (*stunnedAt)[2].get<float>() - 0.2f)
+        << "it walks on towards the player once the AI is back";
 }
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
