@@ -8,6 +8,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/net/NetTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ragdoll/RagdollTypes.h"
+#include "engine/rail/RailTypes.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
@@ -75,6 +77,8 @@ void RegisterEngineTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterLocalizationTypes(registry);
     Engine::RegisterEngineNetTypes(registry);
     Engine::RegisterTweenTypes(registry);
+    Engine::RegisterRagdollTypes(registry);
+    Engine::RegisterRailTypes(registry);
 }
 
 }  // namespace Zundrel::App

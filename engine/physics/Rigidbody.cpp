@@ -202,6 +202,7 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
                    "' is not a number; ignored");
         return;
     }
+    TakeSwitchToDynamic(*this, proxy_);
     if (proxy_ == nullptr || proxy_->motion != Motion::Dynamic) {
         return;
     }

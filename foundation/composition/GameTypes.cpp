@@ -22,7 +22,9 @@
 #include "game/audio/zones/AudioZoneTypes.h"
 #include "game/cutscenes/CutsceneTypes.h"
 #include "game/enemy/ai/behaviours/chase/PatrolAndChaseTypes.h"
+#include "game/enemy/ai/behaviours/npc/NPCTypes.h"
 #include "game/enemy/ai/behaviours/types/StateBehaviourTypes.h"
+#include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/ai/interaction/EnemyInteractionTypes.h"
 #include "game/enemy/ai/walker/GeometryAbilityTypes.h"
@@ -30,6 +32,9 @@
 #include "game/enemy/ai/zones/ZoneTypes.h"
 #include "game/enemy/body/animation/EnemyAnimatorTypes.h"
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
+#include "game/enemy/body/capture/CaptureTypes.h"
+#include "game/enemy/body/ragdoll/RagdollTypes.h"
+#include "game/enemy/body/reactions/HitReactionTypes.h"
 #include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
 #include "game/flow/items/ItemsFacade.h"
@@ -47,6 +52,7 @@
 #include "game/player/items/ItemsTypes.h"
 #include "game/puzzles/PuzzleSetUpTypes.h"
 #include "game/puzzles/codes/CodeTypes.h"
+#include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
@@ -61,6 +67,7 @@ void NameGameLayers() {
     Engine::Layers::SetName(9, "CameraOverlayItems");
     Engine::Layers::SetName(10, "HUD");
     Engine::Layers::SetName(11, "Walls");
+    Engine::Layers::SetName(12, "Ragdoll");
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
@@ -103,7 +110,11 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Player::RegisterGamePlayerItemsTypes(registry);
     Game::Tutorial::RegisterGameTutorialTypes(registry);
     Game::Puzzles::RegisterPuzzleSetUpTypes(registry);
+    Game::Puzzles::RegisterRailCartAndSerialSetTypes(registry);
     Game::IA::Enemy::RegisterEnemyLifeAndAttackTypes(registry);
+    Game::IA::Enemy::RegisterRagdollTypes(registry);
+    Game::IA::Enemy::RegisterHitReactionTypes(registry);
+    Game::IA::Capture::RegisterCaptureTypes(registry);
     Game::Interaction::RegisterPuzzleCodeTypes(registry);
     Game::IA::RegisterEnemyCoreTypes(registry);
     Game::Cutscenes::RegisterCutsceneTypes(registry);
@@ -111,8 +122,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Audio::RegisterSoundReactionTypes(registry);
     Game::Audio::RegisterAudioZoneTypes(registry);
     Game::IA::Enemy::Behaviour::RegisterPatrolAndChaseTypes(registry);
+    Game::IA::Enemy::Behaviour::RegisterNPCTypes(registry);
     Game::Scene::RegisterEnemyZoneTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyWalkerTypes(registry);
+    Game::Character::RegisterCharacterTypes(registry);
     Game::IA::Enemy::Abilities::RegisterEnemyAnimatorTypes(registry);
     Game::IA::Enemy::RegisterEnemyWeaponTypes(registry);
     Game::IA::Enemy::Behaviour::RegisterStateBehaviourTypes(registry);

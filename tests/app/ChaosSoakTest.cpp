@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-// A demo game with its three days lasts about 7100 frames of 1/60 s; a game that takes three times that
+// A demo game with its three days lasts about 8100 frames of 1/60 s; a game that takes three times that
 // has a day that never ended.
 constexpr int kFramesPerDay = 2200;
 constexpr int kLongestGame = 3 * 3 * kFramesPerDay;

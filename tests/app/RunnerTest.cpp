@@ -108,13 +108,19 @@ std::string MessageOf(const Json& line) {
     return line["kind"] == "log" ? line["values"]["message"].get<std::string>() : std::string();
 }
 
-// A demo game, start to game over and back to the menu, lasts about 7110 frames of 1/60 s.
-constexpr int kOneGameFrames = 7200;
+fs::path DemoScript() {
+    return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
+}
+
+// A demo game played by its script, start to game over and back to the menu, lasts about 8120 frames of
+// 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
+constexpr int kOneGameFrames = 8200;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames);
-    // The boot road: analytics, the splash, adverts, the hand-over to the game and the scenes it loads.
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    // The boot road: analytics, the splash, adverts, the hand-over to the game and the scenes it loads
+    // (the script ticks the tutorial, which reports its start and its end).
     std::vector<std::string> road;
     for (const Json& line : lines) {
         ASSERT_TRUE(line.contains("frame") && line.contains("time") && line.contains("kind") &&
@@ -133,7 +139,8 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
                                               "analytics:GameStart_SplashScreenStart",
                                               "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2", "Menu@1"}));
+                                              "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
+                                              "analytics:Tutorial_Completed", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
@@ -143,16 +150,23 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
 
 TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames);
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
     std::vector<std::string> stages;
     std::vector<std::string> placed;
     for (const Json& line : lines) {
         const std::string message = MessageOf(line);
+        const std::string name = line["name"].get<std::string>();
         if (line["kind"] == "scene" && line["values"]["action"] == "loaded") {
-            stages.push_back("scene " + line["name"].get<std::string>());
+            stages.push_back("scene " + name);
         } else if (message.rfind("GameLoop: ", 0) == 0) {
             stages.push_back(message.substr(10));
-        } else if (line["kind"] == "items" && line["name"] == "placed") {
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+            stages.push_back("chase");
+        } else if (message == "FollowPlayer: CHANGE BEHAVIOUR to Patrol") {
+            stages.push_back("chase given up");
+        } else if (line["kind"] == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
+            stages.push_back(line["values"]["enemy"].get<std::string>() + " " + name);
+        } else if (line["kind"] == "items" && name == "placed") {
             if (placed.empty()) {
                 stages.push_back("items placed");
             }
@@ -162,17 +176,35 @@ TEST(RunnerTest, TheDemoGameGoesFromTheMenuThroughThreeDeathsToGameOverAndBack) 
             break;  // the next game begins after this
         }
     }
-    // Three lives, one kill a day.
-    EXPECT_EQ(stages,
-              (std::vector<std::string>{"scene Launcher", "OnStartSession", "scene Menu", "OnClickStartGame",
-                                        "scene Game", "OnMainGameStart", "OnStartGame", "items placed",
-                                        "OnStartLevel", "OnMainGamePlayerDeath", "OnMainGamePlayerDeath",
-                                        "OnMainGamePlayerDeath", "OnEndGame", "OnGameOver", "scene Menu"}));
+    // Three lives, one kill a day: each day the guard sees the player, chases and catches him, and its kill
+    // ends the day. On the first day the player escapes the first chase into the wardrobe.
+    EXPECT_EQ(stages, (std::vector<std::string>{"scene Launcher",
+                                                "OnStartSession",
+                                                "scene Menu",
+                                                "OnClickStartGame",
+                                                "scene Game",
+                                                "OnMainGameStart",
+                                                "OnStartGame",
+                                                "items placed",
+                                                "OnStartLevel",  //
+                                                "chase",
+                                                "chase given up",
+                                                "chase",
+                                                "Guard OnKillPlayerBegin",
+                                                "Guard OnPlayerIsDead",
+                                                "OnMainGamePlayerDeath",  //
+                                                "chase",
+                                                "Guard OnKillPlayerBegin",
+                                                "Guard OnPlayerIsDead",
+                                                "OnMainGamePlayerDeath",
+                                                "chase",
+                                                "Guard OnKillPlayerBegin",
+                                                "Guard OnPlayerIsDead",
+                                                "OnMainGamePlayerDeath",
+                                                "OnEndGame",
+                                                "OnGameOver",
+                                                "scene Menu"}));
     EXPECT_EQ(placed, (std::vector<std::string>{"Key", "Hammer", "Screwdriver", "Battery", "Rope"}));
-}
-
-fs::path DemoScript() {
-    return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
 // A floor's footprint in the game scene: x and z from its box collider, and its top.
@@ -262,7 +294,8 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day runs to frame 1300 (frames below are those of data/input/Demo.input).
+// The script's first day up to frame 1300, before the player meets the guard (frames below are those of
+// data/input/Demo.input).
 constexpr int kDemoScriptFrames = 1300;
 
 TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesAndStands) {
@@ -413,7 +446,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2000, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2450, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -444,7 +477,7 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 5000, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 6200, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -538,10 +571,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
         << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 3100 (the guard
-// comes at 4013).
-constexpr int kOutOfTheWardrobe = 1976;
-constexpr int kSecondDayFrames = 3100;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4000 (the guard
+// catches the player at 5158).
+constexpr int kOutOfTheWardrobe = 2426;
+constexpr int kSecondDayFrames = 4000;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -603,9 +636,8 @@ TEST(RunnerTest, TheDemoAsksTheAgeStartsTheAdvertsPlaysTheGrabSoundAndTheGuardHe
             road.push_back("sound GrabItemDefault");
         } else if (kind == "noise" && name == "Announced" && v["intensity"] == 3 && v["position"][0] == 4.0) {
             road.push_back("announced Strong from location " + v["location"].dump());
-        } else if (message.find("'GuardChase' hears a noise from location 1 at 4.000000, 8.700000") !=
-                   std::string::npos) {
-            road.push_back("Guard hears it");
+        } else if (kind == "enemy" && name == "HearNoise" && v["position"][0] == 4.0 && v["location"] == 1) {
+            road.push_back(v["enemy"].get<std::string>() + " hears it");
         }
     }
     ASSERT_GE(road.size(), 9u);
@@ -643,8 +675,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the guard comes at about frame 4010.
-constexpr int kSecondDayEnd = 4000;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5060.
+constexpr int kSecondDayEnd = 5000;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -775,43 +807,51 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
                                               "KeypadCode falls back", "Código de KeypadCode"}));
 }
 
-// The guard watches the hall from its west end. The first day's script chooses the easy difficulty (the
-// guard's stats give it a 60 degree cone) and walks through the hall door at frame 1520.
+// The guard starts at its post in the living room and walks to the hall's west end first. The first
+// day's script chooses the easy difficulty (the guard's stats give it a 60 degree cone) and walks through
+// the hall door at frame 1520.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3100, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
+    std::optional<int64_t> caughtAt;
     for (const Json& line : lines) {
         const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
         if (message == "GameLoop: OnStartLevel" || message.rfind("Start Angle to see is ", 0) == 0 ||
-            message.find("CHANGE BEHAVIOUR") != std::string::npos ||
-            message.find("kills the player") != std::string::npos) {
+            message.find("CHANGE BEHAVIOUR") != std::string::npos) {
             road.push_back(message);
             if (!sightedAt && message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
                 sightedAt = line["frame"].get<int64_t>();
             }
+        } else if (kind == "hiding" && (name == "BeginHide" || name == "Exit")) {
+            road.push_back(name + " " + line["values"]["place"].get<std::string>());
+        } else if (kind == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
+            road.push_back(name);
+            caughtAt = caughtAt.value_or(line["frame"].get<int64_t>());
         }
     }
-    // The guard patrols between the hall and the living room, so it meets the player more than once.
-    EXPECT_EQ(road,
-              (std::vector<std::string>{"GameLoop: OnStartLevel", "Start Angle to see is 60",
-                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // in the hall
-                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // the chase ends
-                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // still in sight
-                                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",
-                                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // out of the wardrobe
-                                        "StandIn: enemy 'Guard' kills the player"}));
-    ASSERT_TRUE(sightedAt);
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
+                        "BeginHide Wardrobe",                        // outwalked into the wardrobe
+                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
+                        "Exit Wardrobe",
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back from the hall, it sees him
+                        "OnKillPlayerBegin", "OnPlayerIsDead"}));
+    ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
+    EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
 }
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3000, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;
@@ -828,10 +868,10 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
             poses.push_back(line["values"]["position"]);
         }
     }
-    // Placed at its post in the hall, then through the doorway and back, more than once.
+    // Placed at its post in the living room, then through the doorway and back, more than once.
     ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
-              (std::vector<std::string>{"HallZone", "LivingRoomZone", "HallZone", "LivingRoomZone"}));
+              (std::vector<std::string>{"LivingRoomZone", "HallZone", "LivingRoomZone", "HallZone"}));
     // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
     const auto reached = [&](const std::string& zone) {
         for (const auto& [name, at] : waypoints) {

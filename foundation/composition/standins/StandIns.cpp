@@ -7,7 +7,6 @@
 #include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
 #include "foundation/composition/standins/CurrencyStandIn.h"
-#include "foundation/composition/standins/EnemyStandIns.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameOverViewStandIn.h"
@@ -16,7 +15,6 @@
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "foundation/composition/standins/TakeSelectedItemOnClick.h"
-#include "foundation/composition/standins/ZonePatrolStandIn.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 #include "game/flow/loop/standins/ServiceStandIns.h"
 
@@ -37,11 +35,8 @@ std::vector<StandInType> StandInTypes() {
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
-        {"ZonePatrolStandIn", &RegisterInjectableStandIn<ZonePatrolStandIn>},
         {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
-        {"FollowPlayerStandIn", &RegisterStandIn<FollowPlayerStandIn>},
-        {"EnemyKillerStandIn", &RegisterStandIn<EnemyKillerStandIn>},
         {"CurrencyStandIn", &RegisterStandIn<CurrencyStandIn>},
     };
     for (const auto& more :

@@ -98,9 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenData{
             "ANegativeDelay",
             [](const DataCopy& d) {
-                d.Replace("scenes/Game.scene.json", "\"killAfterSeconds\": 24.0", "\"killAfterSeconds\": -1");
+                d.Replace("scenes/Game.scene.json", "{ \"type\": \"EnemyPoseTracer\" }",
+                          "{ \"type\": \"EnemyPoseTracer\", \"fields\": { \"everySeconds\": -1 } }");
             },
-            {"scenes/Game.scene.json: object 'Guard': field 'EnemyKillerStandIn.killAfterSeconds': expected at "
+            {"scenes/Game.scene.json: object 'Guard': field 'EnemyPoseTracer.everySeconds': expected at "
              "least 0, not -1"}},
         BrokenData{
             "AKeyOneLanguageLacks",

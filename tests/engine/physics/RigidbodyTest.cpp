@@ -178,6 +178,16 @@ TEST_F(RigidbodyTest, APushRightAfterTheSwitchToDynamicIsKept) {
     other.SetVelocity({0, 0, 5});
     Steps(10);
     EXPECT_GT(thrown.transform().position().z, 5.5f);
+
+    // A ragdoll bone let go and blown away in the same frame.
+    SceneObject& bone = Object("Bone", {0, 5, -5});
+    Rigidbody& blown = Body(bone, true);
+    blown.useGravity = false;
+    bone.AddComponent<SphereCollider>();
+    Steps(1);
+    blown.isKinematic = false;
+    blown.AddExplosionForce(10.0f, {-1, 5, -5}, 5.0f, 0.0f, ForceMode::Impulse);
+    EXPECT_GT(blown.velocity().x, 1.0f);
 }
 
 TEST_F(RigidbodyTest, SettingTheTransformTeleportsTheBody) {

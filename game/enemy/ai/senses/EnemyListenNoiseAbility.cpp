@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 #include "game/enemy/ai/interface/IEnemyProperties.h"
 
 namespace Zundrel::Game::IA::Enemy::Abilities {
@@ -82,9 +83,16 @@ void EnemyListenNoiseAbility::OnNoise(Engine::Vector3 position, Scene::Location 
     } else if (d > farLimit && d < e) {
         heard = intensity >= NoiseIntensity::Strong;
     }
-    if (heard) {
-        onHearNoise_.Invoke(position, location);
+    if (!heard) {
+        return;
     }
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("enemy", "HearNoise",
+                              {{"enemy", gameObject().name},
+                               {"location", static_cast<int>(location)},
+                               {"position", Engine::Trace::Position(position)}});
+    }
+    onHearNoise_.Invoke(position, location);
 }
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/trace/Trace.h"
 #include "game/enemy/body/animation/EnemyAnimatorAbility.h"
 #include "game/input/interface/IGameInputController.h"
 #include "game/input/interface/IGameInputView.h"
@@ -156,7 +157,8 @@ Engine::Task<> EnemyPlayerKiller::Kill(Abilities::IEnemyAnimator*, Engine::Vecto
     }
     lastTargetKilled_ = seeTarget_ != nullptr ? seeTarget_->CurrentTarget() : nullptr;
     ITarget* target = lastTargetKilled_.Get();
-    if (target == nullptr) {
+    // A body already dead stays within reach until the next day; it is not killed again.
+    if (target == nullptr || !target->Alive()) {
         co_return;
     }
     EnemyPlayerHitter* hitter = enemyPlayerHitter.Get();
@@ -167,11 +169,20 @@ Engine::Task<> EnemyPlayerKiller::Kill(Abilities::IEnemyAnimator*, Engine::Vecto
     }
     const bool playerKill = hitter->IsPlayerTarget(target);
     if (playerKill) {
+        TraceKill("OnKillPlayerBegin");
         onKillPlayerBegin_.Invoke();
     }
+    const Engine::Ref<EnemyPlayerKiller> self = this;
     co_await hitter->KillPlayer(originPosition, ct);
-    if (playerKill) {
+    if (playerKill && self.Get() != nullptr) {
+        TraceKill("OnPlayerIsDead");
         onPlayerIsDead_.Invoke();
+    }
+}
+
+void EnemyPlayerKiller::TraceKill(const char* step) const {
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("enemy", step, {{"enemy", gameObject().name}});
     }
 }
 

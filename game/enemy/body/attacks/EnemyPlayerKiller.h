@@ -98,6 +98,8 @@ public:
                         Engine::CancellationToken ct) override;
 
 private:
+    void TraceKill(const char* step) const;
+
     Engine::Event<> onKillPlayerBegin_;
     Engine::Event<> onPlayerIsDead_;
     IEnemySeeTarget* seeTarget_ = nullptr;

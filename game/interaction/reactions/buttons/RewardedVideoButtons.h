@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/interface/ICancellationTokenProvider.h"
+#include "game/interaction/interface/IRewardedVideoShown.h"
 #include "game/interaction/reactions/buttons/ShowUIButton.h"
 #include "services/interface/IAdsService.h"
 
@@ -10,12 +11,13 @@ namespace Zundrel::Game::Interaction {
 
 // The rewarded-video button while its object is selected: a tap asks for a reward ("ActionButton") and,
 // once granted, announces it and unselects what the player looks at.
-class ShowRewardedVideoButtonOnSelect : public ShowUIButtonOnSelect {
+class ShowRewardedVideoButtonOnSelect : public ShowUIButtonOnSelect, public IRewardedVideoShown {
 public:
     static constexpr const char* kPlacement = "ActionButton";
 
     // Raised once per granted reward.
     Engine::Event<> OnRewardedVideoShown;
+    Engine::Event<>& RewardedVideoShown() override { return OnRewardedVideoShown; }
 
     template <class F>
     static void DeclareInjections(F& f) {

@@ -367,6 +367,20 @@ TEST_F(KillTest, TheAttackStateFollowsThePoseAndOnlyThePlayersKillEndsTheDay) {
     EXPECT_EQ(killer->LastTargetKilled(), nullptr);
 }
 
+// The catcher still reaches the body of a player it has killed until the next day; that is no new kill.
+TEST_F(KillTest, ADeadPlayerIsNotKilledAgain) {
+    int begins = 0;
+    int deaths = 0;
+    killer->OnKillPlayerBegin().Add([&] { ++begins; });
+    killer->OnPlayerIsDead().Add([&] { ++deaths; });
+    target->alive = false;
+    RunKill();
+    EXPECT_EQ(lines, (Lines{"kill ended"})) << "at once, with no attack";
+    EXPECT_EQ(begins, 0);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
 // The stun: a wind-up of 350 ms, the player knocked down within 2.8 m, then the enemy's own disable.
 class StunTest : public KillTest {
 protected:

@@ -78,6 +78,7 @@ public:
     bool disabled = false;
     bool interacting = false;
     Engine::Transform* catchAt = nullptr;
+    IEnemyWalker* walker = nullptr;
 
     bool Disabled() const override { return disabled; }
     void SetDisabled(bool value) override {
@@ -90,7 +91,7 @@ public:
     Engine::Event<>& OnStopWhenSeePlayer() override { return e_[1]; }
     Engine::Event<>& OnStopToInteract() override { return e_[2]; }
     Engine::Event<float>& OnPlayCustomClip() override { return clip_; }
-    IEnemyWalker* EnemyWalker() const override { return nullptr; }
+    IEnemyWalker* EnemyWalker() const override { return walker; }
     Engine::Transform* TransformToCatchPlayer() const override { return catchAt; }
     void SetTransformToCatchPlayer(Engine::Transform* value) override { catchAt = value; }
     Engine::Animator* Animator() const override { return animator; }

@@ -72,6 +72,8 @@ protected:
     virtual bool AgentOnOffMeshLink() const;
     // The re-targeting loop; a newer loop makes the older ones end at their next check.
     virtual Engine::Task<> StartFollowingPlayer(Engine::CancellationToken ct);
+    // The target the chase runs after from now on (a companion follows the player, not what it saw).
+    void SetFollowTarget(ITarget* target) { target_ = target; }
 
 private:
     Engine::Event<> onSeePlayerReaction_;

@@ -2,12 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/trace/Trace.h"
 #include "game/enemy/body/interface/IEnemyAnimator.h"
 
 namespace Zundrel::Game::IA::Enemy::Behaviour {
@@ -84,9 +86,18 @@ void EnemyPatrolBehaviour::Update() {
 }
 
 void EnemyPatrolBehaviour::GoTo(const Scene::ZoneWaypointData* waypoint) {
-    if (waypoint != nullptr) {
-        OnTargetNewPositionFound().Invoke(waypoint->Position());
+    if (waypoint == nullptr) {
+        return;
     }
+    if (Engine::Trace::IsEnabled()) {
+        const Engine::Component* body = Engine::ComponentOf(zoneDetector_);
+        const Engine::SceneObject* zone = waypoint->gameObject().ParentObject();
+        Engine::Trace::Record("enemy", "PatrolTo",
+                              {{"enemy", (body != nullptr ? body->gameObject() : gameObject()).name},
+                               {"zone", zone != nullptr ? zone->name : std::string()},
+                               {"position", Engine::Trace::Position(waypoint->Position())}});
+    }
+    OnTargetNewPositionFound().Invoke(waypoint->Position());
 }
 
 Engine::Task<> EnemyPatrolBehaviour::BeginBehaviour(Abilities::IEnemyAnimator* enemyAnimator,
