@@ -835,6 +835,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
                         "BeginHide Wardrobe",                        // outwalked into the wardrobe
                         "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
