@@ -850,6 +850,53 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
 }
 
+// The charger's script: the bomb set off, then the storeroom opened beside it; the charger inside sees the
+// player, tackles and stuns him, and the blast ends the day.
+TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2300, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+    std::vector<std::string> road;
+    std::optional<int64_t> tackledAt;
+    std::optional<int64_t> endedAt;
+    float drawnSeconds = 0.0f;
+    bool dayOver = false;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (kind == "day") {
+            dayOver = name == "end";
+            road.push_back("day " + name);
+        } else if (kind == "door" && name == "Open") {
+            road.push_back("open " + line["values"]["door"].get<std::string>());
+        } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
+            EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
+            road.push_back(name);
+            if (name == "Tackle" && !tackledAt) {
+                tackledAt = frame;
+                drawnSeconds = line["values"]["seconds"].get<float>();
+            } else if (name == "EndTackle" && !endedAt) {
+                endedAt = frame;
+            }
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer" && tackledAt && !endedAt) {
+            road.push_back("sighted");
+        } else if (kind == "death") {
+            road.push_back("death");
+        }
+    }
+    // The stun sends the charger back to patrol, where it sights the stunned player again.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"day start", "open StoreroomDoor", "Tackle", "sighted", "TackleStun",
+                                        "sighted", "EndTackle", "death", "day end", "day start"}));
+    ASSERT_TRUE(tackledAt && endedAt);
+    EXPECT_GE(drawnSeconds, 1.5f);
+    EXPECT_LE(drawnSeconds, 2.5f);
+    // Frames of 1/60 s: the end comes at the first frame past the drawn time.
+    EXPECT_NEAR(static_cast<double>(*endedAt - *tackledAt) / 60.0, drawnSeconds, 1.5 / 60.0);
+}
+
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, 3000, DemoScript().string());
