@@ -980,7 +980,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
 TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
     TempFolder temp;
     const std::vector<Json> lines =
-        RunTheDemo(temp, 2300, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+        RunTheDemo(temp, 2900, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
     std::vector<std::string> road;
     std::optional<int64_t> tackledAt;
     std::optional<int64_t> endedAt;
