@@ -56,6 +56,7 @@
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
     Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);

@@ -113,9 +113,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 8600 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 8920 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 8700;
+constexpr int kOneGameFrames = 9000;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -960,6 +960,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
                         "BeginHide Wardrobe",                        // outwalked into the wardrobe
                         "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
@@ -972,6 +973,98 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
     EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
+}
+
+// The charger's script: the bomb set off, then the storeroom opened beside it; the charger inside sees the
+// player, tackles and stuns him, and the blast ends the day.
+TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2900, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+    std::vector<std::string> road;
+    std::optional<int64_t> tackledAt;
+    std::optional<int64_t> endedAt;
+    float drawnSeconds = 0.0f;
+    bool dayOver = false;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (kind == "day") {
+            dayOver = name == "end";
+            road.push_back("day " + name);
+        } else if (kind == "door" && name == "Open") {
+            road.push_back("open " + line["values"]["door"].get<std::string>());
+        } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
+            EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
+            road.push_back(name);
+            if (name == "Tackle" && !tackledAt) {
+                tackledAt = frame;
+                drawnSeconds = line["values"]["seconds"].get<float>();
+            } else if (name == "EndTackle" && !endedAt) {
+                endedAt = frame;
+            }
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer" && tackledAt && !endedAt) {
+            road.push_back("sighted");
+        } else if (kind == "death") {
+            road.push_back("death");
+        }
+    }
+    // The stun sends the charger back to patrol, where it sights the stunned player again.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"day start", "open StoreroomDoor", "Tackle", "sighted", "TackleStun",
+                                        "sighted", "EndTackle", "death", "day end", "day start"}));
+    ASSERT_TRUE(tackledAt && endedAt);
+    EXPECT_GE(drawnSeconds, 1.5f);
+    EXPECT_LE(drawnSeconds, 2.5f);
+    // Frames of 1/60 s: the end comes at the first frame past the drawn time.
+    EXPECT_NEAR(static_cast<double>(*endedAt - *tackledAt) / 60.0, drawnSeconds, 1.5 / 60.0);
+}
+
+// The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
+// coming through at frame 7327. The guard is stunned where it stands, its AI off for its stun time and the
+// hitter's three seconds, then walks and hunts again and catches him.
+TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    constexpr int64_t kThrow = 7327;
+    std::vector<std::string> road;
+    std::optional<double> hitAt;
+    std::optional<double> backAt;
+    std::optional<Json> stunnedAt;    // the guard's first pose after the hit
+    std::optional<Json> huntingFrom;  // and its first once its AI is back
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() < kThrow) {
+            continue;
+        }
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        if (kind == "items" && name == "Dropped") {
+            road.push_back("dropped " + line["values"]["item"].get<std::string>());
+        } else if (kind == "enemy" && name == "HitByItem") {
+            road.push_back("hit by an item for " + line["values"]["seconds"].dump());
+            hitAt = line["time"].get<double>();
+        } else if (kind == "enemy" && (name == "AIOff" || name == "AIOn" || name == "OnKillPlayerBegin")) {
+            road.push_back(name);
+        } else if (message == "Enable AI") {
+            road.push_back(message);
+            backAt = line["time"].get<double>();
+        } else if (kind == "enemy" && name == "pose" && hitAt) {
+            std::optional<Json>& pose = backAt ? huntingFrom : stunnedAt;
+            pose = pose.value_or(line["values"]["position"]);
+        }
+    }
+    ASSERT_GE(road.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(road.begin(), road.begin() + 6),
+              (std::vector<std::string>{"dropped Shoe", "hit by an item for 2.0", "AIOff", "Enable AI",
+                                        "AIOn", "OnKillPlayerBegin"}));
+    ASSERT_TRUE(hitAt && backAt);
+    EXPECT_NEAR(*backAt - *hitAt, 3.0 + 2.0, 0.05) << "the hitter's 3 s plus the shoe's stun time";
+    ASSERT_TRUE(stunnedAt && huntingFrom);
+    EXPECT_LT((*huntingFrom)[2].get<float>(), (*stunnedAt)[2].get<float>() - 0.2f)
+        << "it walks on towards the player once the AI is back";
 }
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
