@@ -1040,6 +1040,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
                         "BeginHide Wardrobe",                        // outwalked into the wardrobe
                         "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
@@ -1052,6 +1053,53 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
     EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
+}
+
+// The charger's script: the bomb set off, then the storeroom opened beside it; the charger inside sees the
+// player, tackles and stuns him, and the blast ends the day.
+TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2900, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+    std::vector<std::string> road;
+    std::optional<int64_t> tackledAt;
+    std::optional<int64_t> endedAt;
+    float drawnSeconds = 0.0f;
+    bool dayOver = false;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (kind == "day") {
+            dayOver = name == "end";
+            road.push_back("day " + name);
+        } else if (kind == "door" && name == "Open") {
+            road.push_back("open " + line["values"]["door"].get<std::string>());
+        } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
+            EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
+            road.push_back(name);
+            if (name == "Tackle" && !tackledAt) {
+                tackledAt = frame;
+                drawnSeconds = line["values"]["seconds"].get<float>();
+            } else if (name == "EndTackle" && !endedAt) {
+                endedAt = frame;
+            }
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer" && tackledAt && !endedAt) {
+            road.push_back("sighted");
+        } else if (kind == "death") {
+            road.push_back("death");
+        }
+    }
+    // The stun sends the charger back to patrol, where it sights the stunned player again.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"day start", "open StoreroomDoor", "Tackle", "sighted", "TackleStun",
+                                        "sighted", "EndTackle", "death", "day end", "day start"}));
+    ASSERT_TRUE(tackledAt && endedAt);
+    EXPECT_GE(drawnSeconds, 1.5f);
+    EXPECT_LE(drawnSeconds, 2.5f);
+    // Frames of 1/60 s: the end comes at the first frame past the drawn time.
+    EXPECT_NEAR(static_cast<double>(*endedAt - *tackledAt) / 60.0, drawnSeconds, 1.5 / 60.0);
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
