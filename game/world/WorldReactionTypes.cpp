@@ -15,6 +15,7 @@
 #include "game/world/reactions/LookReactions.h"
 #include "game/world/reactions/ObjectSwitchReactions.h"
 #include "game/world/routes/SetByRoute.h"
+#include "game/world/spawn/Spawning.h"
 #include "game/world/triggers/CheckableTriggerReactions.h"
 #include "game/world/triggers/MeltOnTriggerStay.h"
 #include "game/world/triggers/TriggerReactions.h"
@@ -187,6 +188,23 @@ void RegisterElectricReactions(Engine::TypeRegistry& registry) {
     RegisterInjectableComponent<Vorn::Code::VFX::ElectrocutedVFX>(registry, "ElectrocutedVFX");
 }
 
+void RegisterSpawning(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<SpawnItemOnInteract>(registry, "SpawnItemOnInteract");
+    RegisterInjectableComponent<SpawnItemOnAchieveEvent>(registry, "SpawnItemOnAchieveEvent");
+    RegisterInjectableComponent<SpawnItemOnRandomPositionOnStart>(registry,
+                                                                  "SpawnItemOnRandomPositionOnStart");
+    registry.RegisterComponent<SpawnItemOnInteractableProvidedAutomatically>(
+        "SpawnItemOnInteractableProvidedAutomatically");
+    RegisterInjectableComponent<CollectOnTriggerEnter>(registry, "CollectOnTriggerEnter");
+    RegisterInjectableComponent<CopyAndThrowActiveObjectOnInteract>(registry,
+                                                                    "CopyAndThrowActiveObjectOnInteract");
+    RegisterInjectableComponent<AchieveStringCheckableEventOnInteract>(
+        registry, "AchieveStringCheckableEventOnInteract");
+    RegisterInjectableComponent<Vorn::Code::Achievers::WatchRewardedAdOnInteract>(
+        registry, "WatchRewardedAdOnInteract");
+}
+
 void RegisterAggregatingReactions(Engine::TypeRegistry& registry) {
     using Engine::RegisterInjectableComponent;
     RegisterInjectableComponent<ShowCountOnAchieveSeveralCheckableEvents>(
@@ -218,6 +236,9 @@ void RegisterRouteSetters(Engine::TypeRegistry& registry) {
     RegisterInjectableComponent<Routes::SetColliderByRoute>(registry, "SetColliderByRoute");
     RegisterInjectableComponent<Routes::SetInteractableByRoute>(registry, "SetInteractableByRoute");
     RegisterInjectableComponent<Routes::SetNavMeshObstacleByRoute>(registry, "SetNavMeshObstacleByRoute");
+    RegisterInjectableComponent<Routes::SetInteractableHUDByRoute>(registry, "SetInteractableHUDByRoute");
+    RegisterInjectableComponent<Routes::SetInteractableMultipleHUDByRoute>(
+        registry, "SetInteractableMultipleHUDByRoute");
     RegisterInjectableComponent<Routes::SetInteractableIfNotThisRoute>(registry,
                                                                        "SetInteractableIfNotThisRoute");
 }
@@ -230,6 +251,7 @@ void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
     RegisterCheckableEventReactions(registry);
     RegisterFollowers(registry);
     RegisterElectricReactions(registry);
+    RegisterSpawning(registry);
     RegisterAggregatingReactions(registry);
     RegisterTimerMovers(registry);
     RegisterRouteSetters(registry);

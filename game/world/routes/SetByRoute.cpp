@@ -142,6 +142,20 @@ void SetNavMeshObstacleByRoute::DoAction() {
     }
 }
 
+void SetInteractableHUDByRoute::Awake() {
+    SetByRoute::Awake();
+    interactableHUD_.Reset(GetComponent<Zundrel::Game::Player::IInteractableHUDIcon>());
+    if (!interactableHUD_) {
+        MissingOnObject(*this, "SetInteractableHUDByRoute", "interactable icon maker");
+    }
+}
+
+void SetInteractableHUDByRoute::DoAction() {
+    if (auto* target = interactableHUD_.Get()) {
+        target->SetSprite(iconToChange);
+    }
+}
+
 void SetInteractableIfNotThisRoute::Awake() {
     SetIfNotThisRoute::Awake();
     interactable_.Reset(GetComponent<Zundrel::Game::Interaction::IInteractable>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "engine/events/Event.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/UiAssets.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
 #include "game/enemy/ai/interface/IZoneConnector.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/flow/interface/IRouteManager.h"
 #include "game/flow/interface/RouteConfiguration.h"
 #include "game/interaction/interface/IInteractable.h"
+#include "game/player/interface/IInteractableHUDIcon.h"
 
 // Small components that adapt the shared level to the chosen route at each start of play.
 namespace Vorn::Game::Utilities {
@@ -162,6 +165,26 @@ public:
 private:
     Engine::Ref<Engine::NavMeshObstacle> navMeshObstacle_;
 };
+
+// Gives the interactable icon made on its object another sprite.
+class SetInteractableHUDByRoute : public SetByRoute {
+public:
+    std::shared_ptr<const Engine::Sprite> iconToChange;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        SetRouteBehaviour::DeclareFields(f);
+        f.Field("iconToChange", &SetInteractableHUDByRoute::iconToChange);
+    }
+    void Awake() override;
+    void DoAction() override;
+
+private:
+    Engine::InterfaceRef<Zundrel::Game::Player::IInteractableHUDIcon> interactableHUD_;
+};
+
+// The same for an object that makes several icons.
+class SetInteractableMultipleHUDByRoute final : public SetInteractableHUDByRoute {};
 
 // Switches its object's interactable to `state` on every route but the listed one.
 class SetInteractableIfNotThisRoute final : public SetIfNotThisRoute {
