@@ -38,8 +38,8 @@ void DoMovementWhileTimer::ListenToBegin() {
 }
 
 void DoMovementWhileTimer::OnDestroy() {
-    // A run never resumes past this point, so its timer handler goes here; the timer may live on.
-    movement_.Kill(false);
+    // A run never resumes past this point, so its timer handler goes here; the timer may live on. The
+    // tween dies with its target.
     if (Timer::GameTimer* timer = gameTimer.Get()) {
         if (beginHandle_) {
             timer->OnTimerBegin.Remove(beginHandle_);
