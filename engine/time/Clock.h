@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Zundrel::Engine {
 
@@ -36,6 +37,7 @@ struct AppSettings {
     bool screenNeverSleeps = false;
     int qualityLevel = 1;
     bool fog = true;
+    std::string version = "1.0";  // the application's version text, as stores and analytics show it
 };
 
 }  // namespace Zundrel::Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/di/Container.h"
+#include "engine/sdk/AnalyticsEvent.h"
+
+namespace Zundrel::Data {
+class ISettings;
+}
+namespace Zundrel::Game {
+class IRouteManager;
+}
+namespace Zundrel::Game::Localization {
+class ILocalizationService;
+}
+
+namespace Zundrel::Services {
+
+class IAnalyticsService;
+class SdkAnalyticsService;
+
+// Adds the common parameters to every event the analytics SDK posts: the version and the advert debug
+// state always, the game mode, lives and route while a game is played, and the language.
+class VornCommonEventsAnalytics final : public Engine::Component {
+public:
+    void Inject(IAnalyticsService* analytics, Data::ISettings* settings,
+                Engine::OptionalDependency<Game::Localization::ILocalizationService> localization,
+                Engine::OptionalDependency<Game::IRouteManager> routes);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void AddCommonParameters(Engine::Sdk::AnalyticsEvent& event) const;
+
+    SdkAnalyticsService* analyticsService_ = nullptr;  // the SDK service; null when another is bound
+    Data::ISettings* settings_ = nullptr;
+    Game::Localization::ILocalizationService* localizationService_ = nullptr;  // optional
+    Game::IRouteManager* routeManager_ = nullptr;
+};
+
+}  // namespace Zundrel::Services
