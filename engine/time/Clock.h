@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace Zundrel::Engine {
 
@@ -37,7 +36,6 @@ struct AppSettings {
     bool screenNeverSleeps = false;
     int qualityLevel = 1;
     bool fog = true;
-    std::string version = "1.0";  // the application's version text, as stores and analytics show it
 };
 
 }  // namespace Zundrel::Engine

@@ -1,5 +1,6 @@
 #include "services/analytics/SdkAnalyticsService.h"
 
+#include "engine/core/AppVersion.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AnalyticsSdk.h"
@@ -30,7 +31,7 @@ void SdkAnalyticsService::Initialize() {
         config.developmentUrl = credentials.devURL;
         config.liveUrl = credentials.liveURL;
         config.appId = kApplicationId;
-        config.appVersion = world().settings.version;
+        config.appVersion = std::string(Engine::kApplicationVersion);
         config.developmentMode = developMode;
         config.testMode = false;
         // The SDK outlives scenes; a destroyed service is not called back.
@@ -59,7 +60,8 @@ void SdkAnalyticsService::Initialize() {
         };
         sdk->Initialize(std::move(config));
     } else {
-        Engine::Log::Warning("SdkAnalyticsService: no analytics SDK; events go to the engine's analytics only");
+        Engine::Log::Warning(
+            "SdkAnalyticsService: no analytics SDK; events go to the engine's analytics only");
     }
     initialized_ = true;
 }
@@ -104,9 +106,9 @@ void SdkAnalyticsService::Keep(std::string_view name, const Engine::Sdk::Analyti
 
 void SdkAnalyticsService::DebugJSON() const {
     if (eventsToJson) {
-        Engine::Log::Info("Analytics=" + (jsonAnalytycs_ != nullptr ? jsonAnalytycs_->ToJson()
-                                                                     : JsonAnalytics().ToJson())
-                                             .dump());
+        Engine::Log::Info(
+            "Analytics=" +
+            (jsonAnalytycs_ != nullptr ? jsonAnalytycs_->ToJson() : JsonAnalytics().ToJson()).dump());
     }
 }
 
@@ -119,7 +121,8 @@ void AnalyticsService::CustomEvent(const std::string& eventName, const Analytics
         }
         jsonAnalytycs_->AddEvent(fullName, &parameters);
     }
-    if (Engine::Sdk::EngineAnalytics* outlet = world().Get<Engine::Sdk::EngineAnalytics>(); outlet != nullptr) {
+    if (Engine::Sdk::EngineAnalytics* outlet = world().Get<Engine::Sdk::EngineAnalytics>();
+        outlet != nullptr) {
         outlet->CustomEvent(fullName, parameters);
     }
 }
@@ -132,16 +135,17 @@ void AnalyticsService::SimpleEvent(const std::string& eventName) {
         }
         jsonAnalytycs_->AddEvent(fullName, nullptr);
     }
-    if (Engine::Sdk::EngineAnalytics* outlet = world().Get<Engine::Sdk::EngineAnalytics>(); outlet != nullptr) {
+    if (Engine::Sdk::EngineAnalytics* outlet = world().Get<Engine::Sdk::EngineAnalytics>();
+        outlet != nullptr) {
         outlet->CustomEvent(fullName);
     }
 }
 
 void AnalyticsService::DebugJSON() const {
     if (eventsToJson) {
-        Engine::Log::Info("Analytics=" + (jsonAnalytycs_ != nullptr ? jsonAnalytycs_->ToJson()
-                                                                     : JsonAnalytics().ToJson())
-                                             .dump());
+        Engine::Log::Info(
+            "Analytics=" +
+            (jsonAnalytycs_ != nullptr ? jsonAnalytycs_->ToJson() : JsonAnalytics().ToJson()).dump());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppVersion.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AnalyticsSdk.h"
@@ -53,8 +54,10 @@ protected:
         unsetenv(std::string(Engine::Sdk::kAnalyticsCredentialsVariable).c_str());
         world.Set<Engine::Sdk::AnalyticsSdk>(&sdk);
         world.Set<Engine::Sdk::EngineAnalytics>(&engine);
-        engine.OnEventSent.Add([this](const Engine::Sdk::AnalyticsEvent& e) { sent.push_back(Note("engine", e)); });
-        sdk.OnEventRecorded.Add([this](const Engine::Sdk::AnalyticsEvent& e) { sent.push_back(Note("sdk", e)); });
+        engine.OnEventSent.Add(
+            [this](const Engine::Sdk::AnalyticsEvent& e) { sent.push_back(Note("engine", e)); });
+        sdk.OnEventRecorded.Add(
+            [this](const Engine::Sdk::AnalyticsEvent& e) { sent.push_back(Note("sdk", e)); });
     }
     ~SdkAnalyticsServiceTest() override {
         if (object != nullptr) {
@@ -65,14 +68,14 @@ protected:
     }
 
     static std::string Note(const std::string& outlet, const Engine::Sdk::AnalyticsEvent& e) {
-        return outlet + " " + e.name + (e.hasParameters ? " " + Engine::Sdk::ToJson(e.parameters).dump() : "");
+        return outlet + " " + e.name +
+               (e.hasParameters ? " " + Engine::Sdk::ToJson(e.parameters).dump() : "");
     }
     SdkAnalyticsService& Service(bool withLocalization = true) {
         object = &world.CreateObject("Analytics");
         service = &object->AddComponent<SdkAnalyticsService>();
         auto& common = object->AddComponent<VornCommonEventsAnalytics>();
-        common.Inject(service, &settings,
-                      {withLocalization ? &localization : nullptr}, {&routes});
+        common.Inject(service, &settings, {withLocalization ? &localization : nullptr}, {&routes});
         common.Awake();
         return *service;
     }
@@ -101,14 +104,16 @@ TEST_F(SdkAnalyticsServiceTest, EventsBeforeInitializeAreDroppedAndAfterItGoToTh
     analytics.CustomEvent("Exit", {{"GameMode", Data::DifficultyMode::Hard}, {"Lifes", 2}});
     analytics.CustomEvent("Empty", {});
     const std::string common = R"("VersionCode":1,"DebugAds":false,"Language":"English")";
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "engine V_StartSession",
-                        "sdk V_StartSession {" + common + "}",
-                        R"(engine V_Exit {"GameMode":"Hard","Lifes":2})",
-                        R"(sdk V_Exit {"GameMode":"Hard","Lifes":2,"VersionCode":1,"DebugAds":false,"Language":"English"})",
-                        "engine V_Empty {}",
-                        "sdk V_Empty {" + common + "}",
-                    }));
+    EXPECT_EQ(
+        sent,
+        (std::vector<std::string>{
+            "engine V_StartSession",
+            "sdk V_StartSession {" + common + "}",
+            R"(engine V_Exit {"GameMode":"Hard","Lifes":2})",
+            R"(sdk V_Exit {"GameMode":"Hard","Lifes":2,"VersionCode":1,"DebugAds":false,"Language":"English"})",
+            "engine V_Empty {}",
+            "sdk V_Empty {" + common + "}",
+        }));
 }
 
 TEST_F(SdkAnalyticsServiceTest, TheCommonParametersTellTheGameOnlyWhilePlaying) {
@@ -160,7 +165,7 @@ TEST_F(SdkAnalyticsServiceTest, TheKeyAndAddressesComeFromTheLocalSettingAndAreN
     EXPECT_EQ(sdk.config().developmentUrl, "https://dev.example/" + key);
     EXPECT_EQ(sdk.config().liveUrl, "https://live.example/" + key);
     EXPECT_TRUE(sdk.config().developmentMode);
-    EXPECT_EQ(sdk.config().appVersion, world.settings.version);
+    EXPECT_EQ(sdk.config().appVersion, Engine::kApplicationVersion);
     ASSERT_EQ(trace.OfKind("analytics", "StartSession").size(), 1u);
     EXPECT_EQ(trace.OfKind("analytics", "StartSession")[0]["values"]["parameters"]["GameMode"], "Ghost");
     for (const Engine::LogRecord& record : log.records) {
@@ -189,7 +194,8 @@ TEST_F(SdkAnalyticsServiceTest, ABadCredentialsSettingIsLoggedByFileAndFieldWith
         const Engine::Sdk::AnalyticsCredentials read = Engine::Sdk::LoadAnalyticsCredentials();
         EXPECT_TRUE(read.appKey.empty() && read.devURL.empty() && read.liveURL.empty());
         ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
-        EXPECT_NE(log.records[0].message.find(file.path().string()), std::string::npos) << log.records[0].message;
+        EXPECT_NE(log.records[0].message.find(file.path().string()), std::string::npos)
+            << log.records[0].message;
         EXPECT_NE(log.records[0].message.find(c.logged), std::string::npos) << log.records[0].message;
         EXPECT_EQ(log.records[0].message.find(key), std::string::npos) << log.records[0].message;
     }
