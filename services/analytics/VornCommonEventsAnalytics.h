@@ -3,20 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/di/Container.h"
 #include "engine/sdk/AnalyticsEvent.h"
-
-namespace Zundrel::Data {
-class ISettings;
-}
-namespace Zundrel::Game {
-class IRouteManager;
-}
-namespace Zundrel::Game::Localization {
-class ILocalizationService;
-}
+#include "foundation/interface/ILocalizationService.h"
+#include "foundation/interface/ISettings.h"
+#include "game/flow/interface/IRouteManager.h"
+#include "services/interface/IAnalyticsService.h"
 
 namespace Zundrel::Services {
 
-class IAnalyticsService;
 class SdkAnalyticsService;
 
 // Adds the common parameters to every event the analytics SDK posts: the version and the advert debug

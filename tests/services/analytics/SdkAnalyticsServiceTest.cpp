@@ -72,11 +72,11 @@ protected:
                (e.hasParameters ? " " + Engine::Sdk::ToJson(e.parameters).dump() : "");
     }
     SdkAnalyticsService& Service(bool withLocalization = true) {
-        object = &world.CreateObject("Analytics");
+        object = &world.CreateDormant("Analytics", nullptr, world.activeScene());
         service = &object->AddComponent<SdkAnalyticsService>();
-        auto& common = object->AddComponent<VornCommonEventsAnalytics>();
-        common.Inject(service, &settings, {withLocalization ? &localization : nullptr}, {&routes});
-        common.Awake();
+        object->AddComponent<VornCommonEventsAnalytics>().Inject(
+            service, &settings, {withLocalization ? &localization : nullptr}, {&routes});
+        world.Awaken(*object);
         return *service;
     }
 
@@ -132,19 +132,19 @@ TEST_F(SdkAnalyticsServiceTest, TheCommonParametersTellTheGameOnlyWhilePlaying) 
     settings.SetCurrentGameLifes(2);
     routes.route = 3;
     localization.currentLanguage = "Spanish";
+    Engine::SceneObject& host = world.CreateObject("Host");
+    SdkAnalyticsService& analytics = host.AddComponent<SdkAnalyticsService>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters);
-        Engine::Sdk::AnalyticsEvent event;
-        event.name = "Any";
         settings.SetIsPlaying(c.playing);
-        Engine::SceneObject& o = world.CreateObject("Common");
-        SdkAnalyticsService& analytics = o.AddComponent<SdkAnalyticsService>();
-        auto& common = o.AddComponent<VornCommonEventsAnalytics>();
-        common.Inject(&analytics, &settings, {c.localization ? &localization : nullptr}, {&routes});
-        common.Awake();
+        Engine::SceneObject& common = world.CreateDormant("Common", nullptr, world.activeScene());
+        common.AddComponent<VornCommonEventsAnalytics>().Inject(
+            &analytics, &settings, {c.localization ? &localization : nullptr}, {&routes});
+        world.Awaken(common);
+        Engine::Sdk::AnalyticsEvent event;
         analytics.OnCustomizeEvents().Invoke(event);
         EXPECT_EQ(Engine::Sdk::ToJson(event.parameters).dump(), c.parameters);
-        world.DestroyImmediate(o);
+        world.DestroyImmediate(common);
         EXPECT_EQ(analytics.OnCustomizeEvents().Count(), 0u) << "the handler goes with its component";
     }
 }
