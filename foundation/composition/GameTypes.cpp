@@ -61,6 +61,7 @@
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
@@ -107,6 +108,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     UI::Widgets::RegisterWidgetTypes(registry);
+    Views::RegisterMenuTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);
