@@ -56,11 +56,13 @@
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/menus/MenuScreenTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
@@ -103,12 +105,14 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
     Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     UI::Widgets::RegisterWidgetTypes(registry);
     Views::RegisterMenuTypes(registry);
+    Views::RegisterMenuScreenTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);
