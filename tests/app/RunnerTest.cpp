@@ -880,7 +880,8 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             }
         } else if (message == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
+                   line["values"]["event"] != "RadioShocked") {  // the kitchen radio's shocks go on all day
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -979,7 +980,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
             selected = v["item"].get<std::string>();
         } else if (MessageOf(line) == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (kind == "checkable") {
+        } else if (kind == "checkable" && v["event"] != "RadioShocked") {  // the kitchen radio's shocks aside
             road.push_back(name + " " + v["event"].get<std::string>());
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
