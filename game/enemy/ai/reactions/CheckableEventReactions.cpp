@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Game::IA::Enemy {
 
@@ -25,6 +26,12 @@ Engine::Task<> ForceEndBehaviourOnCheckableEvent::ChangeBehaviourAfterDelay() {
         }
     }
     if (BasicAI* enemy = ai.Get()) {
+        if (Engine::Trace::IsEnabled()) {
+            Engine::Trace::Record("enemy", "ForcedBehaviour",
+                                  {{"enemy", enemy->gameObject().name},
+                                   {"state", std::string(Behaviour::StateName(changeToState))},
+                                   {"event", eventToCheckName}});
+        }
         enemy->ChangeBehaviour(changeToState);
     }
 }
