@@ -56,11 +56,13 @@
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -101,10 +103,12 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
     Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
+    UI::Widgets::RegisterWidgetTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);
