@@ -722,7 +722,9 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             }
         } else if (message == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
+                   line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
+                       0) {  // not the guard's own
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -1353,9 +1355,9 @@ TEST(RunnerTest, SaysWhatItCannotDoYet) {
 }
 
 // The guard's level-scripting reactions over the whole game: each chase achieves "GuardChasing" and sends
-// the hall's cat away, each end fails it and brings the cat back; the attack clip achieves "GuardKill" at
-// each kill; half a minute after the drawer opens the guard is forced into the chase it is in (a fresh
-// chase draws nothing from the random source, so the scripted catches keep their frames).
+// the hall's cat away, each end (a kill, a stun) fails it and brings the cat back; the attack clip achieves
+// "GuardKill" at each kill; half a minute after the drawer opens the guard is forced into the chase it is in
+// (a fresh chase draws nothing from the random source, so the scripted catches keep their frames).
 TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndTheDrawerForcesAChase) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
@@ -1405,10 +1407,12 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
                                          "cat off",
                                          "chasing achieved"};
     expected.insert(expected.end(), kill.begin(), kill.end());
-    for (int day = 2; day <= 3; ++day) {
-        expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});
-        expected.insert(expected.end(), kill.begin(), kill.end());
-    }
+    expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});  // the second day
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    // The third day's shoe stuns the guard mid-chase: the AI goes off and on again, and so does the chase.
+    expected.insert(expected.end(), {"chase", "cat off", "chasing achieved", "cat on", "chasing failed",
+                                     "cat off", "chasing achieved"});
+    expected.insert(expected.end(), kill.begin(), kill.end());
     EXPECT_EQ(road, expected);
     ASSERT_TRUE(drawerAt && forcedAt);
     EXPECT_NEAR(static_cast<double>(*forcedAt - *drawerAt), 31.5 * 60.0, 2.0) << "its delay of game time";
