@@ -383,6 +383,86 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
 }
 
+// The first day's world reactions: the volume on the tutorial's walk achieves its event and puts its text
+// on the message line, which goes after its fade in and its second; the drawer switches its pulled-out part
+// and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
+TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2700, DemoScript().string());
+    const std::string tread = "Tread softly: the guard hears every step";
+    std::vector<std::string> road;
+    double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "scene" && line["name"] == "Game" && loadedAt < 0.0) {
+            loadedAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "FirstSteps" || event == "DrawerOpened" || event == "HallClockStruck") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+                struckAt = event == "HallClockStruck" ? time : struckAt;
+            }
+        } else if (line["kind"] == "hud" && line["values"]["message"] == tread) {
+            road.push_back("HUD " + tread);
+            shownAt = time;
+        } else if (message == "Hide View GameMessage" && shownAt >= 0.0 && hiddenAt < 0.0) {
+            road.push_back("message hidden");
+            hiddenAt = time;
+        } else if (message.rfind("Event checkable ", 0) == 0) {
+            road.push_back(message);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"Achieve DrawerOpened",
+                                              "Event checkable DrawerOpened achieved!", "Achieve FirstSteps",
+                                              "HUD " + tread, "message hidden", "Achieve HallClockStruck"}));
+    EXPECT_NEAR(hiddenAt - shownAt, 1.2, 0.05) << "a 0.2 s fade in, then a second up";
+    EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
+}
+
+// The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
+// one to the other rather than jumping.
+TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    struct Sample {
+        int64_t frame;
+        float y;
+    };
+    std::vector<Sample> body, camera;
+    int64_t bentAt = -1, stoodAt = -1;
+    for (const Json& line : lines) {
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (line["kind"] == "player" && line["name"] == "pose") {
+            body.push_back({frame, line["values"]["position"][1].get<float>()});
+        } else if (line["kind"] == "pose" && line["name"] == "PlayerCamera") {
+            camera.push_back({frame, line["values"]["position"][1].get<float>()});
+        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1177) {
+            bentAt = frame;
+        } else if (line["kind"] == "player" && line["name"] == "StandUp" && bentAt > 0 && stoodAt < 0) {
+            stoodAt = frame;
+        }
+    }
+    ASSERT_GT(bentAt, 0);
+    ASSERT_GT(stoodAt, bentAt);
+    const auto before = [](const std::vector<Sample>& samples, int64_t frame) {
+        Sample last{-1, 0.0f};
+        for (const Sample& s : samples) {
+            if (s.frame < frame) {
+                last = s;
+            }
+        }
+        return last;
+    };
+    EXPECT_NEAR(before(camera, bentAt).y - before(body, bentAt).y, 0.4f, 0.01f);
+    const Sample crouched = before(camera, stoodAt);
+    EXPECT_NEAR(crouched.y - before(body, stoodAt).y, 0.1f, 0.01f);
+    const auto firstAfterBending =
+        std::find_if(camera.begin(), camera.end(), [&](const Sample& s) { return s.frame >= bentAt; });
+    ASSERT_NE(firstAfterBending, camera.end());
+    EXPECT_GT(firstAfterBending->y, crouched.y + 0.1f) << "still on its way down";
+}
+
 TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWithItsSound) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
@@ -960,22 +1040,69 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
             caughtAt = caughtAt.value_or(line["frame"].get<int64_t>());
         }
     }
-    EXPECT_EQ(road,
-              (std::vector<std::string>{
-                  "GameLoop: OnStartLevel", "Start Angle to see is 60",
-                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
-                  "BeginHide Wardrobe",                        // outwalked into the wardrobe
-                  "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
-                  "Exit Wardrobe",
-                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
-                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
-                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
+                        "BeginHide Wardrobe",                        // outwalked into the wardrobe
+                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
+                        "Exit Wardrobe",
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
+                        "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
+                        "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 1997) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
     EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
+}
+
+// The charger's script: the bomb set off, then the storeroom opened beside it; the charger inside sees the
+// player, tackles and stuns him, and the blast ends the day.
+TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2900, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+    std::vector<std::string> road;
+    std::optional<int64_t> tackledAt;
+    std::optional<int64_t> endedAt;
+    float drawnSeconds = 0.0f;
+    bool dayOver = false;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (kind == "day") {
+            dayOver = name == "end";
+            road.push_back("day " + name);
+        } else if (kind == "door" && name == "Open") {
+            road.push_back("open " + line["values"]["door"].get<std::string>());
+        } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
+            EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
+            road.push_back(name);
+            if (name == "Tackle" && !tackledAt) {
+                tackledAt = frame;
+                drawnSeconds = line["values"]["seconds"].get<float>();
+            } else if (name == "EndTackle" && !endedAt) {
+                endedAt = frame;
+            }
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer" && tackledAt && !endedAt) {
+            road.push_back("sighted");
+        } else if (kind == "death") {
+            road.push_back("death");
+        }
+    }
+    // The stun sends the charger back to patrol, where it sights the stunned player again.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"day start", "open StoreroomDoor", "Tackle", "sighted", "TackleStun",
+                                        "sighted", "EndTackle", "death", "day end", "day start"}));
+    ASSERT_TRUE(tackledAt && endedAt);
+    EXPECT_GE(drawnSeconds, 1.5f);
+    EXPECT_LE(drawnSeconds, 2.5f);
+    // Frames of 1/60 s: the end comes at the first frame past the drawn time.
+    EXPECT_NEAR(static_cast<double>(*endedAt - *tackledAt) / 60.0, drawnSeconds, 1.5 / 60.0);
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
