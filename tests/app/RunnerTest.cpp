@@ -1040,16 +1040,17 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
             caughtAt = caughtAt.value_or(line["frame"].get<int64_t>());
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{
-                        "GameLoop: OnStartLevel", "Start Angle to see is 60",
-                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
-                        "BeginHide Wardrobe",                        // outwalked into the wardrobe
-                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
-                        "Exit Wardrobe",
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
-                        "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
-                        "OnKillPlayerBegin", "OnPlayerIsDead"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                  "Start Angle to see is 50",                  // the charger's, shut in the storeroom
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
+                  "BeginHide Wardrobe",                        // outwalked into the wardrobe
+                  "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
+                  "Exit Wardrobe",
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
+                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
+                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 1997) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
