@@ -63,6 +63,7 @@
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
@@ -110,6 +111,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     UI::Widgets::RegisterWidgetTypes(registry);
+    Views::RegisterMenuTypes(registry);
     Views::RegisterMenuScreenTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
