@@ -59,6 +59,7 @@
 #include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
+#include "services/analytics/AnalyticsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Environment::Noise::RegisterNoiseTypes(registry);
     Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
+    Services::RegisterAnalyticsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
