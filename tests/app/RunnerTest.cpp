@@ -495,7 +495,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWith
 
 // The menu's road in the script: close once (the menu comes back, no game), then play, the route, the
 // difficulty cycled round to Easy, the tutorial ticked, back to the routes and forward again, and start.
-// The next run on the same user folder shows the stored difficulty again.
+// The next run on the same user folder shows the stored difficulty again and plays at it.
 TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledDifficulty) {
     TempFolder temp;
     const auto menuRoad = [](const std::vector<Json>& lines) {
@@ -524,9 +524,14 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
                "frame 100 touch 6 began 960 610\nframe 102 touch 6 ended 960 610\n"
                "frame 130 touch 6 began 960 680\nframe 132 touch 6 ended 960 680\n"
                "frame 150 touch 6 began 1650 150\nframe 152 touch 6 ended 1650 150\n");
-    const std::vector<std::string> again =
-        menuRoad(RunTheDemo(temp, 200, (temp.path() / "again.input").string()));
-    EXPECT_THAT(again, ::testing::Contains("Difficulty 1")) << "read back, not cycled";
+    const std::vector<Json> againLines = RunTheDemo(temp, 1450, (temp.path() / "again.input").string());
+    EXPECT_THAT(menuRoad(againLines), ::testing::Contains("Difficulty 1")) << "read back, not cycled";
+    // And the game is played at it: the guard's easy cone (45 degrees at the ghost difficulty).
+    const auto angle = std::find_if(againLines.begin(), againLines.end(), [](const Json& line) {
+        return MessageOf(line).rfind("Start Angle to see is ", 0) == 0;
+    });
+    ASSERT_NE(angle, againLines.end());
+    EXPECT_EQ(MessageOf(*angle), "Start Angle to see is 60");
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
