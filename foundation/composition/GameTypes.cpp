@@ -46,6 +46,7 @@
 #include "game/flow/placement/RandomPlacement.h"
 #include "game/flow/pools/Replaceables.h"
 #include "game/flow/teleport/TeleportZones.h"
+#include "game/hints/HintsTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
 #include "game/interaction/enemy/EnemyDoorTypes.h"
@@ -61,6 +62,7 @@
 #include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
+#include "ui/hud/ActionButtonTypes.h"
 #include "ui/hud/HudMessageTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
 #include "ui/widgets/WidgetTypes.h"
@@ -142,6 +144,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
     Game::IA::Enemy::RegisterEnemyReactionTypes(registry);
     Game::IA::Enemy::RegisterEnemyBodyReactionTypes(registry);
+    Data::Progression::Cheat::RegisterCheatAndRadarTypes(registry);
+    Views::RegisterActionButtonTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

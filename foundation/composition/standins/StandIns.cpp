@@ -11,10 +11,10 @@
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameOverViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
+#include "foundation/composition/standins/HintsScreenStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
-#include "foundation/composition/standins/TakeSelectedItemOnClick.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 
 namespace Zundrel::Composition {
@@ -28,9 +28,9 @@ std::vector<StandInType> StandInTypes() {
         {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
+        {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
-        {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
