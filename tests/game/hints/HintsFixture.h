@@ -53,13 +53,6 @@ protected:
 
     Engine::CaptureSink log;
     Lines lines;
-    Engine::World world;
-    Engine::FrameLoop loop{world};
-    Engine::TaskScheduler scheduler{world.clock};
-    Engine::SchedulerPhases phases{scheduler, loop};
-    Engine::TweenManager tweens;
-    Engine::Scene& scene = world.CreateScene("Level");
-
     Game::Interaction::Testing::FakeCanvasRoot canvas;
     Game::Interaction::Testing::FakeTokens tokens;
     Zundrel::Testing::FakeCheckableEvents checkables;
@@ -72,6 +65,13 @@ protected:
     Game::Player::Testing::FakeItemsGrabber grabber;
     Game::Player::Testing::FakePlayerMovement movement;
     Game::Player::Testing::FakePlayer player;
+    // The world after the fakes: its components still reach them while it is torn down.
+    Engine::World world;
+    Engine::FrameLoop loop{world};
+    Engine::TaskScheduler scheduler{world.clock};
+    Engine::SchedulerPhases phases{scheduler, loop};
+    Engine::TweenManager tweens;
+    Engine::Scene& scene = world.CreateScene("Level");
     Engine::SceneObject& body = Object("PlayerBody");
     Game::IA::Testing::FakeTarget& target =
         Object("PlayerTarget").AddComponent<Game::IA::Testing::FakeTarget>();

@@ -225,6 +225,7 @@ protected:
     }
     ~DrawPathTest() override { mesh.Uninstall(world, loop); }
 
+    FakeRouteHints route;
     Engine::NavMesh mesh{Engine::NavTestLevels::TestSettings()};
     Engine::LineRenderer* line = nullptr;
     Game::Hints::DrawNavmeshPath* draw = nullptr;
@@ -289,7 +290,7 @@ TEST_F(DrawPathTest, TheAdvancedRadarDrawsEachFrameShowsTheStraightDistanceAndSt
 }
 
 TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint) {
-    FakeRouteHints route;
+    input.currentController = nullptr;  // no scheme, so no route widget: the radars run without a view
     auto& basic = Radar<RouteRadarManager>();
     basic.routeHintsManager = &route;
     basic.inputControllerManager = &input;
@@ -297,6 +298,11 @@ TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint
     advanced.routeHintsManager = &route;
     advanced.inputControllerManager = &input;
     advanced.drawNavmeshPath = draw;
+    // Switched off and on, as a loaded scene enables them once their fields are set.
+    for (Engine::SceneObject* object : {&basic.gameObject(), &advanced.gameObject()}) {
+        object->SetActive(false);
+        object->SetActive(true);
+    }
     Frames(1);
     restarter.onStartLevel.Invoke();
     PlacePlayer({-5, 0, 5});
@@ -317,6 +323,9 @@ TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint
     route.onStopRadar.Invoke();
     EXPECT_TRUE(basic.RadarActive()) << "a disabled route radar does not hear the route";
     EXPECT_FALSE(advanced.RadarActive());
+    // Gone before the route they listen to.
+    world.DestroyImmediate(basic.gameObject());
+    world.DestroyImmediate(advanced.gameObject());
 }
 
 }  // namespace
