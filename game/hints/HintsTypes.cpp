@@ -1,66 +1,30 @@
 #include "game/hints/HintsTypes.h"
 
 #include "engine/di/Container.h"
-#include "game/hints/cheat/CheatElements.h"
-#include "game/hints/cheat/CheatItemPositionProviders.h"
-#include "game/hints/cheat/CheatReactions.h"
-#include "game/hints/cheat/CheaterManager.h"
-#include "game/hints/radar/DrawNavmeshPath.h"
-#include "game/hints/radar/RadarZones.h"
-#include "game/hints/radar/Radars.h"
+#include "game/hints/catalogue/HintsDataAsset.h"
+#include "game/hints/records/HintDataSaveLoadService.h"
+#include "game/hints/records/SaveHintModules.h"
 
-namespace Zundrel::Data::Progression::Cheat {
+namespace Vorn::Game::Hints {
 
-void RegisterCheatAndRadarTypes(Engine::TypeRegistry& registry) {
-    using Engine::RegisterInjectableComponent;
-    RegisterInjectableComponent<CheaterManager>(registry, "CheaterManager");
-    RegisterInjectableComponent<CheatItem>(registry, "CheatItem");
-    RegisterInjectableComponent<CheatItemDuplicate>(registry, "CheatItemDuplicate");
-    RegisterInjectableComponent<CheatItemInScene>(registry, "CheatItemInScene");
-    RegisterInjectableComponent<CheatPuzzle>(registry, "CheatPuzzle");
-    RegisterInjectableComponent<CheatCode>(registry, "CheatCode");
-    registry.RegisterComponent<MultipleCheatElement>("MultipleCheatElement");
-
-    registry.RegisterComponent<CheatItemPositionProvider>("CheatItemPositionProvider");
-    registry.RegisterComponent<CheatItemPositionAltTransformProvider>(
-        "CheatItemPositionAltTransformProvider");
-    RegisterInjectableComponent<CheatItemPositionAltAssetProvider>(registry,
-                                                                   "CheatItemPositionAltAssetProvider");
-    RegisterInjectableComponent<CheatItemPositionAltTransformIfCheckableEventProvider>(
-        registry, "CheatItemPositionAltTransformIfCheckableEventProvider");
-    registry.RegisterComponent<CheatItemPositionAltTransformProviderFromInteractableProvider>(
-        "CheatItemPositionAltTransformProviderFromInteractableProvider");
-
-    RegisterInjectableComponent<AchieveCheckableEventOnCheat>(registry, "AchieveCheckableEventOnCheat");
-    RegisterInjectableComponent<FailCheckableEventOnCheat>(registry, "FailCheckableEventOnCheat");
-    registry.RegisterComponent<ActiveObjectOnCheat>("ActiveObjectOnCheat");
-    RegisterInjectableComponent<InactiveObjectOnCheat>(registry, "InactiveObjectOnCheat");
-    RegisterInjectableComponent<DeleteGrabbableOnCheat>(registry, "DeleteGrabbableOnCheat");
-    registry.RegisterComponent<DisableInteractableOnCheat>("DisableInteractableOnCheat");
-    registry.RegisterComponent<EnableInteractableOnCheat>("EnableInteractableOnCheat");
-    registry.RegisterComponent<CancelProgressableInteractablesOnCheat>(
-        "CancelProgressableInteractablesOnCheat");
-    registry.RegisterComponent<CloseDoorOnCheat>("CloseDoorOnCheat");
-    registry.RegisterComponent<OpenDoorOnCheat>("OpenDoorOnCheat");
-    registry.RegisterComponent<InteractInteractableOnCheat>("InteractInteractableOnCheat");
-    RegisterInjectableComponent<FillOnCheat>(registry, "FillOnCheat");
-    RegisterInjectableComponent<RechargeWeaponOnCheat>(registry, "RechargeWeaponOnCheat");
-    RegisterInjectableComponent<AddHintOnCheat>(registry, "AddHintOnCheat");
-    RegisterInjectableComponent<SwapPlayerOnCheat>(registry, "SwapPlayerOnCheat");
-    registry.RegisterComponent<AddColorToMaterialOnCheat>("AddColorToMaterialOnCheat");
-    RegisterInjectableComponent<InteractInteractableOnCheatSwap>(registry, "InteractInteractableOnCheatSwap");
-    RegisterInjectableComponent<EnableGrabbableInteractionOnInteract>(registry,
-                                                                      "EnableGrabbableInteractionOnInteract");
-    RegisterInjectableComponent<FailCheckableEventOnAchieveCheckableEvent>(
-        registry, "FailCheckableEventOnAchieveCheckableEvent");
-
-    registry.RegisterComponent<RadarZone>("RadarZone");
-    RegisterInjectableComponent<AdvancedRadarZonesManager>(registry, "AdvancedRadarZonesManager");
-    RegisterInjectableComponent<Game::Hints::DrawNavmeshPath>(registry, "DrawNavmeshPath");
-    RegisterInjectableComponent<RadarManager>(registry, "RadarManager");
-    RegisterInjectableComponent<AdvancedRadarManager>(registry, "AdvancedRadarManager");
-    RegisterInjectableComponent<RouteRadarManager>(registry, "RouteRadarManager");
-    RegisterInjectableComponent<RouteAdvancedRadarManager>(registry, "RouteAdvancedRadarManager");
+void RegisterHintsTypes(Zundrel::Engine::TypeRegistry& registry) {
+    using Zundrel::Engine::RegisterInjectableComponent;
+    registry.RegisterAsset<HintsDataAsset>("HintsDataAsset");
+    registry.RegisterAsset<PlayableCharacterAsset>("PlayableCharacterAsset");
+    RegisterInjectableComponent<HintDataSaveLoadService>(registry, "HintDataSaveLoadService");
+    RegisterInjectableComponent<SaveHintModuleBase>(registry, "SaveHintModuleBase");
+    RegisterInjectableComponent<SaveHintItemModuleDescription>(registry, "SaveHintItemModuleDescription");
+    RegisterInjectableComponent<SaveHintItemModuleLocations>(registry, "SaveHintItemModuleLocations");
+    RegisterInjectableComponent<SaveHintItemModulePuzles>(registry, "SaveHintItemModulePuzles");
+    RegisterInjectableComponent<SaveHintItemModuleCheater>(registry, "SaveHintItemModuleCheater");
+    RegisterInjectableComponent<SaveHintItemModuleRadar1>(registry, "SaveHintItemModuleRadar1");
+    RegisterInjectableComponent<SaveHintItemModuleRadar2>(registry, "SaveHintItemModuleRadar2");
+    RegisterInjectableComponent<SaveHintPuzleModuleDescription>(registry, "SaveHintPuzleModuleDescription");
+    RegisterInjectableComponent<SaveHintPuzleModuleLocations>(registry, "SaveHintPuzleModuleLocations");
+    RegisterInjectableComponent<SaveHintPuzleModuleItems>(registry, "SaveHintPuzleModuleItems");
+    RegisterInjectableComponent<SaveHintPuzleModuleCheater>(registry, "SaveHintPuzleModuleCheater");
+    RegisterInjectableComponent<SaveHintPuzleModuleRadar1>(registry, "SaveHintPuzleModuleRadar1");
+    RegisterInjectableComponent<SaveHintPuzleModuleRadar2>(registry, "SaveHintPuzleModuleRadar2");
 }
 
-}  // namespace Zundrel::Data::Progression::Cheat
+}  // namespace Vorn::Game::Hints

@@ -1,12 +1,10 @@
 #pragma once
 
-namespace Zundrel::Engine {
-class TypeRegistry;
-}
+#include "engine/core/TypeRegistry.h"
 
-namespace Zundrel::Data::Progression::Cheat {
+namespace Vorn::Game::Hints {
 
-// The cheat manager, its elements, position providers and reactions, and the radars, for scene files.
-void RegisterCheatAndRadarTypes(Engine::TypeRegistry& registry);
+// The hint catalogue's assets, the unlock record service and its save modules, by their scene names.
+void RegisterHintsTypes(Zundrel::Engine::TypeRegistry& registry);
 
-}  // namespace Zundrel::Data::Progression::Cheat
+}  // namespace Vorn::Game::Hints
