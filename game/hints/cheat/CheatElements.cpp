@@ -128,8 +128,7 @@ Engine::Vector3 CheatItemInScene::ElementPosition() const {
 }
 
 std::string CheatPuzzle::Name() const {
-    const auto* puzzle = dynamic_cast<const Scriptables::Puzles::IPuzleData*>(puzzleDataAsset.get());
-    return puzzle != nullptr ? puzzle->Name() : std::string();
+    return puzzleDataAsset != nullptr ? puzzleDataAsset->Name() : std::string();
 }
 
 Engine::Vector3 CheatPuzzle::ElementPosition() const {

@@ -12,6 +12,7 @@
 #include "game/flow/interface/IItemData.h"
 #include "game/flow/interface/IItemsFacade.h"
 #include "game/flow/interface/ItemDataAsset.h"
+#include "game/flow/interface/PuzleDataAsset.h"
 #include "game/hints/interface/ICheatElement.h"
 #include "game/hints/interface/ICheatItem.h"
 #include "game/hints/interface/IOnCheat.h"
@@ -111,8 +112,7 @@ public:
 // Carries the player past a puzzle: behind the transition screen, to where he stands after it.
 class CheatPuzzle final : public CheatElement {
 public:
-    // A puzzle data asset (IPuzleData).
-    Engine::AssetRef<Engine::Asset> puzzleDataAsset;
+    Engine::AssetRef<Scriptables::Puzles::PuzleDataAsset> puzzleDataAsset;
     Engine::Ref<Engine::SceneObject> transformToTeleportPlayer;
     Game::Player::IPlayer* player = nullptr;                     // injected
     Utils::ITimeAdapter* timeAdapter = nullptr;                  // injected

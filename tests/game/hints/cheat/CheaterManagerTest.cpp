@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/async/Waits.h"
-#include "game/flow/items/PuzleDataAsset.h"
+#include "game/flow/interface/PuzleDataAsset.h"
 #include "game/hints/cheat/CheatElements.h"
 #include "game/hints/cheat/CheatItemPositionProviders.h"
 #include "game/hints/cheat/CheaterManager.h"
