@@ -383,6 +383,86 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
 }
 
+// The first day's world reactions: the volume on the tutorial's walk achieves its event and puts its text
+// on the message line, which goes after its fade in and its second; the drawer switches its pulled-out part
+// and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
+TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2700, DemoScript().string());
+    const std::string tread = "Tread softly: the guard hears every step";
+    std::vector<std::string> road;
+    double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "scene" && line["name"] == "Game" && loadedAt < 0.0) {
+            loadedAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "FirstSteps" || event == "DrawerOpened" || event == "HallClockStruck") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+                struckAt = event == "HallClockStruck" ? time : struckAt;
+            }
+        } else if (line["kind"] == "hud" && line["values"]["message"] == tread) {
+            road.push_back("HUD " + tread);
+            shownAt = time;
+        } else if (message == "Hide View GameMessage" && shownAt >= 0.0 && hiddenAt < 0.0) {
+            road.push_back("message hidden");
+            hiddenAt = time;
+        } else if (message.rfind("Event checkable ", 0) == 0) {
+            road.push_back(message);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"Achieve DrawerOpened",
+                                              "Event checkable DrawerOpened achieved!", "Achieve FirstSteps",
+                                              "HUD " + tread, "message hidden", "Achieve HallClockStruck"}));
+    EXPECT_NEAR(hiddenAt - shownAt, 1.2, 0.05) << "a 0.2 s fade in, then a second up";
+    EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
+}
+
+// The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
+// one to the other rather than jumping.
+TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    struct Sample {
+        int64_t frame;
+        float y;
+    };
+    std::vector<Sample> body, camera;
+    int64_t bentAt = -1, stoodAt = -1;
+    for (const Json& line : lines) {
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (line["kind"] == "player" && line["name"] == "pose") {
+            body.push_back({frame, line["values"]["position"][1].get<float>()});
+        } else if (line["kind"] == "pose" && line["name"] == "PlayerCamera") {
+            camera.push_back({frame, line["values"]["position"][1].get<float>()});
+        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1177) {
+            bentAt = frame;
+        } else if (line["kind"] == "player" && line["name"] == "StandUp" && bentAt > 0 && stoodAt < 0) {
+            stoodAt = frame;
+        }
+    }
+    ASSERT_GT(bentAt, 0);
+    ASSERT_GT(stoodAt, bentAt);
+    const auto before = [](const std::vector<Sample>& samples, int64_t frame) {
+        Sample last{-1, 0.0f};
+        for (const Sample& s : samples) {
+            if (s.frame < frame) {
+                last = s;
+            }
+        }
+        return last;
+    };
+    EXPECT_NEAR(before(camera, bentAt).y - before(body, bentAt).y, 0.4f, 0.01f);
+    const Sample crouched = before(camera, stoodAt);
+    EXPECT_NEAR(crouched.y - before(body, stoodAt).y, 0.1f, 0.01f);
+    const auto firstAfterBending =
+        std::find_if(camera.begin(), camera.end(), [&](const Sample& s) { return s.frame >= bentAt; });
+    ASSERT_NE(firstAfterBending, camera.end());
+    EXPECT_GT(firstAfterBending->y, crouched.y + 0.1f) << "still on its way down";
+}
+
 TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWithItsSound) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
