@@ -6,6 +6,7 @@
 #include "game/world/lifetimes/LevelSwitches.h"
 #include "game/world/lifetimes/Lifetimes.h"
 #include "game/world/reactions/BehaviourReactions.h"
+#include "game/world/reactions/FeedbackReactions.h"
 #include "game/world/reactions/InteractableReactions.h"
 #include "game/world/reactions/ItemReactions.h"
 #include "game/world/reactions/LookReactions.h"
@@ -159,9 +160,23 @@ void RegisterCheckableEventReactions(Engine::TypeRegistry& registry) {
         registry, "ShakePlayerCameraOnAchieveCheckableEvent");
 }
 
+void RegisterFeedbackReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<ShowTextOnAchieveCheckableEvent>(registry, "ShowTextOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ShowInAppReviewOnAchieveCheckableEvent>(
+        registry, "ShowInAppReviewOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ShowInAppReviewOnAchieveAnyCheckableEvent>(
+        registry, "ShowInAppReviewOnAchieveAnyCheckableEvent");
+    RegisterInjectableComponent<SendAnalyticsEventOnAchieveCheckableEvent>(
+        registry, "SendAnalyticsEventOnAchieveCheckableEvent");
+    RegisterInjectableComponent<SendPuzleAnalyticsEventOnAchieveCheckableEvent>(
+        registry, "SendPuzleAnalyticsEventOnAchieveCheckableEvent");
+}
+
 }  // namespace
 
 void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
+    RegisterFeedbackReactions(registry);
     RegisterTriggerReactions(registry);
     RegisterLifetimes(registry);
     RegisterCheckableEventReactions(registry);
