@@ -25,12 +25,16 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
       loop_(loop),
       physics_(world),
       ads_(world.clock),
+      crossPromotion_(world.clock),
+      storeReview_(world.clock),
       events_(world),
       localization_(dataFolder / "localization") {
     physics_.Install(loop);
     audio_.Install(world, loop);
     audioManager_.Install(world, loop);
     ads_.Install(world, loop);
+    crossPromotion_.Install(world, loop);
+    storeReview_.Install(world, loop);
     navigation_.Install(world, loop);
     tweens_.Install(world, loop);
     events_.Install(loop);
@@ -51,6 +55,8 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::Localization>(nullptr);
     world_.Set<Engine::IVibrationDevice>(nullptr);
     navigation_.Uninstall(world_, loop_);
+    storeReview_.Uninstall();
+    crossPromotion_.Uninstall();
     ads_.Uninstall();
     audioManager_.Uninstall();
     audio_.Uninstall();

@@ -13,6 +13,8 @@
 #include "engine/net/WebDownloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sdk/AdMediationSdk.h"
+#include "engine/sdk/CrossPromotionSdk.h"
+#include "engine/sdk/StoreReviewSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +47,8 @@ private:
     Engine::AudioSystem audio_;
     Engine::AudioManager audioManager_;  // the sound groups, buses and playlists the audio provider plays
     Engine::Sdk::AdMediationSdk ads_;    // the advert service's SDK
+    Engine::Sdk::CrossPromotionSdk crossPromotion_;  // the cross-promotion service's SDK
+    Engine::Sdk::StoreReviewSdk storeReview_;        // the store's review prompt
     Engine::NavMesh navigation_;
     Engine::TweenManager tweens_;
     Engine::EventSystem events_;

@@ -59,10 +59,13 @@
 #include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
+#include "services/crosspromo/CrossPromoTypes.h"
+#include "services/emitters/EmitterTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
+#include "ui/menus/buttons/MenuButtonTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
@@ -106,11 +109,14 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Environment::Noise::RegisterNoiseTypes(registry);
     Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
+    Services::RegisterCrossPromoTypes(registry);
+    Services::RegisterAnalyticsEmitterTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     UI::Widgets::RegisterWidgetTypes(registry);
     Views::RegisterMenuScreenTypes(registry);
+    Views::RegisterMenuButtonTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);

@@ -5,6 +5,7 @@
 #include "game/world/interface/Checker.h"
 #include "game/world/lifetimes/LevelSwitches.h"
 #include "game/world/lifetimes/Lifetimes.h"
+#include "game/world/props/Props.h"
 #include "game/world/reactions/BehaviourReactions.h"
 #include "game/world/reactions/FeedbackReactions.h"
 #include "game/world/reactions/InteractableReactions.h"
@@ -173,9 +174,32 @@ void RegisterFeedbackReactions(Engine::TypeRegistry& registry) {
         registry, "SendPuzleAnalyticsEventOnAchieveCheckableEvent");
 }
 
+void RegisterProps(Engine::TypeRegistry& registry) {
+    Engine::RegisterInjectableComponent<PlayRandomAnimations>(registry, "PlayRandomAnimations");
+    registry.RegisterComponent<PlayAnimationOnEnable>("PlayAnimationOnEnable");
+    registry.RegisterComponent<AnimateObjectOnInteract>("AnimateObjectOnInteract");
+    registry.RegisterComponent<ActivateOnAnimationEvent>("ActivateOnAnimationEvent");
+    registry.RegisterComponent<SpeedAnimator>("SpeedAnimator");
+    registry.RegisterComponent<SetAnimatorTimeOnStart>("SetAnimatorTimeOnStart");
+    registry.RegisterComponent<ParticlesSystemOnEnable>("ParticlesSystemOnEnable");
+    registry.RegisterComponent<::PlayParticlesOnEnableObject>("PlayParticlesOnEnableObject");
+    registry.RegisterComponent<PlayParticlesOnEnableObject>("Environment.PlayParticlesOnEnableObject");
+    registry.RegisterComponent<ParticleCollisionReceiver>("ParticleCollisionReceiver");
+    registry.RegisterComponent<ObjectsTransformsRandomizer>("ObjectsTransformsRandomizer");
+    registry.RegisterComponent<ChangeRandomMeshOnStart>("ChangeRandomMeshOnStart");
+    registry.RegisterComponent<AnimateUVs>("AnimateUVs");
+    registry.RegisterComponent<LightbarDemo>("LightbarDemo");
+    registry.RegisterComponent<SetNullParentOnEnable>("SetNullParentOnEnable");
+    registry.RegisterComponent<RotateOnDrag>("RotateOnDrag");
+    registry.RegisterComponent<DoRotate>("DoRotate");
+    registry.RegisterComponent<RotateToOnPressButton>("RotateToOnPressButton");
+    registry.RegisterComponent<DoOnPressButton>("DoOnPressButton");
+}
+
 }  // namespace
 
 void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
+    RegisterProps(registry);
     RegisterFeedbackReactions(registry);
     RegisterTriggerReactions(registry);
     RegisterLifetimes(registry);

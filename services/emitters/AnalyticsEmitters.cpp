@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IMainGame.h"
+#include "game/player/interface/IPlayer.h"
+#include "game/player/interface/ITaserManager.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopup_Accept_EnterAge.h"
 #include "ui/framework/interface/View.h"
@@ -132,6 +134,29 @@ void MainGameAnalytics::OnMainGamePlayerDeath() const {
 void MainGameAnalytics::OnCutscene(const char* eventName) const {
     const std::string name = cutscenesManager != nullptr ? cutscenesManager->LastCutscenePlayedName() : "";
     Custom(eventName, {{"Cutscene", name}});
+}
+
+void VornGameplayEventsAnalytics::Start() {
+    if (player == nullptr) {
+        return;
+    }
+    taser_ = player->PlayerTransform().Owner().GetComponentInChildren<Game::Player::ITaserManager>(true);
+    if (Game::Player::ITaserManager* taser = taser_.Get()) {
+        taser->OnUseTaserEvent().Add(this, &VornGameplayEventsAnalytics::OnUseTaser);
+    }
+}
+
+void VornGameplayEventsAnalytics::OnDestroy() {
+    if (Game::Player::ITaserManager* taser = taser_.Get()) {
+        taser->OnUseTaserEvent().Remove(this, &VornGameplayEventsAnalytics::OnUseTaser);
+    }
+    taser_ = nullptr;
+}
+
+void VornGameplayEventsAnalytics::OnUseTaser(bool hit) const {
+    if (analyticsService != nullptr) {
+        analyticsService->CustomEvent("GameEvent_UseTaser", {{"Detected", hit}});
+    }
 }
 
 void AdsAnalytics::Simple(const std::string& name) const {

@@ -13,6 +13,7 @@
 #include "foundation/interface/ISettings.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IGameRestarter.h"
+#include "game/player/interface/IPlayer.h"
 #include "services/interface/AdEvent.h"
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
@@ -21,6 +22,9 @@
 
 namespace Zundrel::Game {
 class IMainGame;
+}
+namespace Zundrel::Game::Player {
+class ITaserManager;
 }
 namespace Zundrel::Views {
 class IWindow;
@@ -93,6 +97,29 @@ private:
 
 // Reports the game loop's stages and, through the main menu, the route and difficulty pages.
 class VornMainGameAnalytics final : public MainGameAnalytics {};
+
+// Reports the player's taser shots.
+class VornGameplayEventsAnalytics final : public Engine::Component {
+public:
+    IAnalyticsService* analyticsService = nullptr;  // injected
+    Data::ISettings* settings = nullptr;            // injected, read by nothing
+    Game::Player::IPlayer* player = nullptr;        // injected, optional
+
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&VornGameplayEventsAnalytics::analyticsService);
+        f.InjectOptional(&VornGameplayEventsAnalytics::settings);
+        f.InjectOptional(&VornGameplayEventsAnalytics::player);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnUseTaser(bool hit) const;
+
+    Engine::InterfaceRef<Game::Player::ITaserManager> taser_;  // among the player's children
+};
 
 // Reports every advert outcome the advert service raises.
 class AdsAnalytics final : public Engine::Component {

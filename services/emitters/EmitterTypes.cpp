@@ -8,6 +8,7 @@ namespace Zundrel::Services {
 void RegisterAnalyticsEmitterTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<MainGameAnalytics>(registry, "MainGameAnalytics");
     Engine::RegisterInjectableComponent<VornMainGameAnalytics>(registry, "VornMainGameAnalytics");
+    Engine::RegisterInjectableComponent<VornGameplayEventsAnalytics>(registry, "VornGameplayEventsAnalytics");
     Engine::RegisterInjectableComponent<AdsAnalytics>(registry, "AdsAnalytics");
     Engine::RegisterInjectableComponent<CheckableEventsAnalytics>(registry, "CheckableEventsAnalytics");
     Engine::RegisterInjectableComponent<SendAnalyticsEvents_View>(registry, "SendAnalyticsEvents_View");

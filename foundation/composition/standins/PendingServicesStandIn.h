@@ -2,8 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "game/hints/interface/IRouteHintsManager.h"
-#include "services/interface/ICrossPromoService.h"
-#include "services/interface/IInAppReviewManager.h"
 #include "ui/menus/interface/IGameSelectionView.h"
 
 namespace Zundrel::Composition {
@@ -12,8 +10,6 @@ namespace Zundrel::Composition {
 // data binds every required template and the boot reports no missing one.
 class PendingServicesStandIn final : public Engine::Component,
                                      public Vorn::Game::Hints::Routes::IRouteHintsManager,
-                                     public Services::ICrossPromoService,
-                                     public Services::IInAppReviewManager,
                                      public Views::IGameSelectionView {};
 
 }  // namespace Zundrel::Composition

@@ -10,7 +10,9 @@
 #include "engine/log/Log.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "game/flow/interface/IMainGame.h"
+#include "game/player/interface/ITaserManager.h"
 #include "tests/game/cutscenes/FakeCutsceneManager.h"
+#include "tests/game/player/FakePlayer.h"
 #include "tests/services/FakeAdsService.h"
 #include "tests/services/RecordingAnalytics.h"
 #include "tests/ui/framework/FakeCanvasRoot.h"
@@ -60,6 +62,13 @@ public:
 
 private:
     Engine::Event<> none_;
+};
+
+class FakeTaser final : public Engine::Component, public Game::Player::ITaserManager {
+public:
+    Engine::Event<bool> shot;
+    void OnStartGame(int) override {}
+    Engine::Event<bool>& OnUseTaserEvent() override { return shot; }
 };
 
 class AnalyticsEmittersTest : public ::testing::Test {
@@ -248,6 +257,23 @@ TEST_F(AnalyticsEmittersTest, TheViewEmitterFollowsItsSiblingViewUnlessSwitchedO
         EXPECT_EQ(analytics.events, enabled ? (Lines{"ShowView_Hints", "HideView_Hints"}) : Lines{});
         world.DestroyImmediate(object);
     }
+}
+
+TEST_F(AnalyticsEmittersTest, EveryTaserShotOfThePlayerIsReportedWithWhetherItHit) {
+    Engine::SceneObject& body = world.CreateObject("Player", nullptr, &scene);
+    auto& player = body.AddComponent<Game::Player::Testing::FakePlayerComponent>();
+    auto& taser = world.CreateObject("Taser", &body, &scene).AddComponent<FakeTaser>();
+    auto& emitter = Emitter<VornGameplayEventsAnalytics>("Gameplay", [&](VornGameplayEventsAnalytics& e) {
+        e.analyticsService = &analytics;
+        e.player = &player;
+    });
+    emitter.Start();
+    taser.shot.Invoke(true);
+    taser.shot.Invoke(false);
+    EXPECT_EQ(analytics.events,
+              (Lines{"GameEvent_UseTaser {Detected=b:true}", "GameEvent_UseTaser {Detected=b:false}"}));
+    world.DestroyImmediate(emitter.gameObject());
+    EXPECT_EQ(taser.shot.Count(), 0u);
 }
 
 }  // namespace
