@@ -13,7 +13,9 @@
 #include "engine/net/WebDownloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sdk/AdMediationSdk.h"
+#include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/CrossPromotionSdk.h"
+#include "engine/sdk/EngineAnalytics.h"
 #include "engine/sdk/StoreReviewSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
@@ -49,6 +51,9 @@ private:
     Engine::Sdk::AdMediationSdk ads_;    // the advert service's SDK
     Engine::Sdk::CrossPromotionSdk crossPromotion_;  // the cross-promotion service's SDK
     Engine::Sdk::StoreReviewSdk storeReview_;        // the store's review prompt
+    // The analytics service's two outlets, writing JSON lines in the data directory.
+    Engine::Sdk::EngineAnalytics engineAnalytics_;
+    Engine::Sdk::AnalyticsSdk analytics_;
     Engine::NavMesh navigation_;
     Engine::TweenManager tweens_;
     Engine::EventSystem events_;

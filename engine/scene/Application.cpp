@@ -35,4 +35,9 @@ void Application::OpenURL(World& world, std::string_view url) {
     Log::Warning("Open URL asked for, but nothing runs the application: " + std::string(url));
 }
 
+std::string Application::Version(const World& world) {
+    const Application* app = world.Get<Application>();
+    return app != nullptr ? app->version : std::string();
+}
+
 }  // namespace Zundrel::Engine

@@ -4,17 +4,16 @@
 #include <system_error>
 
 #include "engine/core/Fields.h"
-#include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
 #include "foundation/composition/standins/CurrencyStandIn.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameOverViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
+#include "foundation/composition/standins/HintsScreenStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
-#include "foundation/composition/standins/TakeSelectedItemOnClick.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 
 namespace Zundrel::Composition {
@@ -25,12 +24,11 @@ using Game::StandIns::StandInType;
 
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
-        {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
+        {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
-        {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
