@@ -645,6 +645,7 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
     }
     EXPECT_EQ(road,
               (std::vector<std::string>{
+                  "HUD '1 lives left' with DOOR selected",  // the day's curtain tells the lives left
                   "HUD 'It is locked: you need the key' with CUPBOARD selected",  // empty hands: refused
                   "Grabbed Key", "sound CupboardOpen at Cupboard", "noise 2 at -0.8,-1",
                   "Achieve CupboardOpened with CUPBOARD selected", "CupboardDoor moves"}));

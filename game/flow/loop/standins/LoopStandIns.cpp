@@ -65,12 +65,6 @@ void StandInMainMenu::CloseGame() {
     }
 }
 
-Engine::Task<> StandInTransitionView::ShowTitle(const std::string& title, const std::string& subtitle,
-                                                Engine::CancellationToken) {
-    Engine::Log::Info("StandIn: title '" + title + "' / '" + subtitle + "'");
-    return Engine::CompletedTask();
-}
-
 void StandInPlayerInput::Update() {
     if (KeyDown(world(), backKey)) {
         Engine::Log::Info("StandIn: back to the main menu");
@@ -137,7 +131,6 @@ Engine::Task<> StandInEnemy::KillPlayer() {
 std::span<const StandInType> GameFlowLoopStandInTypes() {
     static const StandInType types[] = {
         {"StandInMainMenu", &RegisterInjectableStandIn<StandInMainMenu>},
-        {"StandInTransitionView", &RegisterStandIn<StandInTransitionView>},
         {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
         {"StandInEnemy", &RegisterStandIn<StandInEnemy>},
     };

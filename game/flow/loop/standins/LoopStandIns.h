@@ -17,7 +17,6 @@
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
 #include "ui/menus/interface/IMainMenu.h"
-#include "ui/menus/interface/ISceneTransitionView.h"
 
 // Scripted stand-ins of the game loop's neighbours for headless runs, until their areas are built: each is
 // driven by a key of the input script or by a time in its fields, and logs what it does.
@@ -85,13 +84,6 @@ public:
 private:
     std::optional<Engine::TaskCompletionSource<bool>> start_;
     double askedAt_ = 0.0;
-};
-
-// The scene transition: fades and titles are logged.
-class StandInTransitionView final : public StandInWindow, public Views::ISceneTransitionView {
-public:
-    Engine::Task<> ShowTitle(const std::string& title, const std::string& subtitle,
-                             Engine::CancellationToken cancellationToken) override;
 };
 
 // On the game loop's object: spawns the player at once and asks to go back to the menu on the back key.
