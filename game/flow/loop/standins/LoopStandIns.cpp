@@ -18,53 +18,6 @@ bool KeyDown(const Engine::World& world, const std::string& key) {
 
 }  // namespace
 
-Engine::Task<> StandInWindow::Fade(bool show, float seconds, Engine::CancellationToken token) {
-    Engine::Log::Info(std::string("StandIn: ") + (show ? "show " : "hide ") + gameObject().name + " over " +
-                      std::to_string(seconds) + " s");
-    if (show) {
-        onShow_.Invoke();
-    }
-    co_await Engine::Delay(Engine::Seconds(seconds), token);
-    if (!show) {
-        onHide_.Invoke();
-    }
-}
-
-void StandInMainMenu::Update() {
-    if (!start_.has_value() || start_->IsCompleted()) {
-        return;
-    }
-    if (settings != nullptr && !tutorialKey.empty() && KeyDown(world(), tutorialKey)) {
-        Engine::Log::Info("StandIn: the main menu ticks the tutorial");
-        settings->SetTutorial(true);
-    }
-    for (size_t mode = 0; settings != nullptr && mode < difficultyKeys.size(); ++mode) {
-        if (KeyDown(world(), difficultyKeys[mode])) {
-            Engine::Log::Info("StandIn: the main menu chooses difficulty " + std::to_string(mode));
-            settings->SetDifficultyMode(static_cast<Zundrel::Data::DifficultyMode>(mode));
-        }
-    }
-    const bool timeUp = autoStartSeconds > 0.0f && world().clock.time - askedAt_ >= autoStartSeconds;
-    if (timeUp || KeyDown(world(), startKey)) {
-        Engine::Log::Info("StandIn: the main menu starts a game");
-        Engine::TaskCompletionSource<bool> start = *start_;
-        start.TrySetResult(true);
-    }
-}
-
-Engine::Task<bool> StandInMainMenu::StartGame(Engine::CancellationToken) {
-    start_.emplace();
-    askedAt_ = world().clock.time;
-    return start_->GetTask();
-}
-
-void StandInMainMenu::CloseGame() {
-    if (start_.has_value() && !start_->IsCompleted()) {
-        Engine::TaskCompletionSource<bool> start = *start_;
-        start.TrySetResult(false);
-    }
-}
-
 void StandInPlayerInput::Update() {
     if (KeyDown(world(), backKey)) {
         Engine::Log::Info("StandIn: back to the main menu");
@@ -130,7 +83,6 @@ Engine::Task<> StandInEnemy::KillPlayer() {
 
 std::span<const StandInType> GameFlowLoopStandInTypes() {
     static const StandInType types[] = {
-        {"StandInMainMenu", &RegisterInjectableStandIn<StandInMainMenu>},
         {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
         {"StandInEnemy", &RegisterStandIn<StandInEnemy>},
     };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,81 +9,15 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/events/Event.h"
-#include "foundation/interface/ISettings.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/loop/standins/StandInType.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
-#include "ui/menus/interface/IMainMenu.h"
 
 // Scripted stand-ins of the game loop's neighbours for headless runs, until their areas are built: each is
 // driven by a key of the input script or by a time in its fields, and logs what it does.
 namespace Zundrel::Game::StandIns {
-
-// A window whose fades simply take their time in game seconds.
-class StandInWindow : public Engine::Component, public virtual Views::IWindow {
-public:
-    float defaultSeconds = 0.2f;
-
-    Engine::Event<>& OnShow() override { return onShow_; }
-    Engine::Event<>& OnHide() override { return onHide_; }
-    void SetHighLight(bool) override {}
-    Engine::Task<> Show(Engine::CancellationToken token) override {
-        return Fade(true, defaultSeconds, token);
-    }
-    Engine::Task<> Show(float seconds, Engine::CancellationToken token) override {
-        return Fade(true, seconds, token);
-    }
-    Engine::Task<> Show(IWindow*, Engine::CancellationToken token) override {
-        return Fade(true, defaultSeconds, token);
-    }
-    Engine::Task<> Hide(Engine::CancellationToken token) override {
-        return Fade(false, defaultSeconds, token);
-    }
-    Engine::Task<> Hide(float seconds, Engine::CancellationToken token) override {
-        return Fade(false, seconds, token);
-    }
-
-private:
-    Engine::Task<> Fade(bool show, float seconds, Engine::CancellationToken token);
-
-    Engine::Event<> onShow_;
-    Engine::Event<> onHide_;
-};
-
-// The main menu: a game starts when the start key is pressed, or after autoStartSeconds (0: never). The
-// tutorial key, while the menu waits, ticks the play menu's tutorial option; a difficulty key (the key at
-// the mode's index) chooses the difficulty.
-class StandInMainMenu final : public StandInWindow, public Views::IMainMenu {
-public:
-    std::string startKey = "return";
-    float autoStartSeconds = 1.0f;
-    std::string tutorialKey = "t";
-    std::vector<std::string> difficultyKeys = {"Alpha0", "Alpha1", "Alpha2", "Alpha3"};
-
-    template <class F>
-    static void DeclareFields(F& f) {
-        f.Field("startKey", &StandInMainMenu::startKey);
-        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds, Engine::kNotNegative);
-        f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
-        f.Field("difficultyKeys", &StandInMainMenu::difficultyKeys);
-    }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.InjectOptional(&StandInMainMenu::settings);
-    }
-
-    void Update() override;
-    Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
-    void CloseGame() override;
-
-    Zundrel::Data::ISettings* settings = nullptr;  // injected when bound
-
-private:
-    std::optional<Engine::TaskCompletionSource<bool>> start_;
-    double askedAt_ = 0.0;
-};
 
 // On the game loop's object: spawns the player at once and asks to go back to the menu on the back key.
 class StandInPlayerInput final : public Engine::Component, public Input::IPlayerInputController {

@@ -56,8 +56,7 @@ TEST_F(StandInsTest, OnlyTheStandInsTheDataNamesAreRegistered) {
     EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInPlayerInput"}));
     EXPECT_NE(registry.FindComponent("StandInPlayerInput"), nullptr);
     EXPECT_NE(registry.FindComponent("StandInEnemy"), nullptr);
-    for (const char* left :
-         {"HintsStandIn", "StandInMainMenu", "AnalyticsStandIn", "ExtraLifePopupStandIn"}) {
+    for (const char* left : {"HintsStandIn", "StandInMainMenu", "CurrencyStandIn", "ExtraLifePopupStandIn"}) {
         EXPECT_EQ(registry.FindComponent(left), nullptr) << left;
     }
     EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInPlayerInput");
