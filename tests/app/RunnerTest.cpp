@@ -1592,9 +1592,9 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
     std::vector<std::string> road;
-    bool chasing = false;  // "GuardChasing" achieved and not failed since (each end fails it twice)
-    std::optional<int64_t> drawerAt;
-    std::optional<int64_t> forcedAt;
+    bool chasing = false;            // "GuardChasing" achieved and not failed since (each end fails it twice)
+    std::optional<double> drawerAt;  // game time: the script pauses between the two
+    std::optional<double> forcedAt;
     for (const Json& line : lines) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
@@ -1608,12 +1608,12 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
         } else if (kind == "checkable" && values["event"] == "GuardKill") {
             road.push_back(name + " GuardKill");
         } else if (kind == "checkable" && values["event"] == "DrawerOpened") {
-            drawerAt = line["frame"].get<int64_t>();
+            drawerAt = line["time"].get<double>();
             road.push_back("drawer");
         } else if (kind == "reactions" && values["object"] == "HallCat") {
             road.push_back(name == "ObjectOff" ? "cat off" : "cat on");
         } else if (kind == "enemy" && name == "ForcedBehaviour") {
-            forcedAt = line["frame"].get<int64_t>();
+            forcedAt = line["time"].get<double>();
             road.push_back("forced " + values["state"].get<std::string>() + " on " +
                            values["event"].get<std::string>());
         } else if (kind == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
@@ -1645,7 +1645,7 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     expected.insert(expected.end(), kill.begin(), kill.end());
     EXPECT_EQ(road, expected);
     ASSERT_TRUE(drawerAt && forcedAt);
-    EXPECT_NEAR(static_cast<double>(*forcedAt - *drawerAt), 31.5 * 60.0, 2.0) << "its delay of game time";
+    EXPECT_NEAR(*forcedAt - *drawerAt, 31.5, 2.0 / 60.0) << "its delay of game time";
 }
 
 int RunExecutable(const std::string& arguments) {
