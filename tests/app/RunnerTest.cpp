@@ -117,6 +117,18 @@ fs::path DemoScript() {
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
 constexpr int kOneGameFrames = 9211;
 
+// The analytics events of the demo's emitters (their own runner test follows them).
+bool FromAnEmitter(const std::string& name) {
+    for (const char* prefix :
+         {"MainGame_", "Cutscene_", "EndCutscene_", "GameEvent_", "InterstitialAd_", "RewardedAd_",
+          "InitializeAdsService_", "UI_", "CrossPromotionInterstitial_"}) {
+        if (name.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
@@ -130,7 +142,7 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
         const std::string name = line["name"].get<std::string>();
         if (kind == "scene" && line["values"]["action"] == "loaded") {
             road.push_back(name + "@" + line["values"]["buildIndex"].dump());
-        } else if (kind == "analytics" || kind == "ads") {
+        } else if (kind == "ads" || (kind == "analytics" && !FromAnEmitter(name))) {
             road.push_back(kind + ":" + name);
         } else if (kind == "log" && name == "info" &&
                    MessageOf(line).rfind("GameLauncher: PlayGameSequence", 0) == 0) {
@@ -416,7 +428,9 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
     EXPECT_EQ(road, (std::vector<std::string>{"Achieve DrawerOpened",
                                               "Event checkable DrawerOpened achieved!", "Achieve FirstSteps",
                                               "HUD " + tread, "message hidden", "Achieve HallClockStruck"}));
-    EXPECT_NEAR(hiddenAt - shownAt, 1.2, 0.05) << "a 0.2 s fade in, then a second up";
+    EXPECT_NEAR(hiddenAt - shownAt, 1.0, 0.05)
+        << "the drawer's own line is still up, so the line replaces it "
+           "without a fade in and stays a second";
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
 }
 
@@ -491,6 +505,49 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWith
     EXPECT_EQ(road,
               (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
                                         "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
+}
+
+// The emitters' road through one game: the loop's stages, the end of the introduction, the drawer's event
+// with its review prompt and its line, and the game over.
+TEST(RunnerTest, TheDemoReportsTheGameLoopTheIntroductionsEndAndTheDrawerToAnalytics) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name.rfind("MainGame_", 0) == 0 || name.rfind("EndCutscene_", 0) == 0 ||
+                                    name.rfind("GameEvent_", 0) == 0)) {
+            // The sender's own parameters; the service's common ones follow from "VersionCode" on.
+            Json own = Json::object();
+            for (const auto& [key, value] : line["values"]["parameters"].items()) {
+                if (key == "VersionCode") {
+                    break;
+                }
+                own[key] = value;
+            }
+            road.push_back(name + (own.empty() ? "" : " " + own.dump()));
+        } else if (message == "Review stand-in: launch review flow") {
+            road.push_back("review");
+        } else if (kind == "hud" && line["values"]["message"] == "The drawer is open") {
+            road.push_back("HUD drawer");
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "MainGame_Launch",
+                  "MainGame_ClickStartGame",
+                  R"(MainGame_GameStart {"Quality":1,"SkipIntro":false,"Subtitles":true,"Vibration":true})",
+                  R"(EndCutscene_Introduction {"GameMode":"Easy","Lifes":3})",
+                  "GameEvent_DrawerOpened",
+                  "review",
+                  "HUD drawer",
+                  R"(MainGame_PlayerDeath {"Lifes":2})",
+                  R"(MainGame_PlayerDeath {"Lifes":1})",
+                  R"(MainGame_PlayerDeath {"Lifes":0})",
+                  "MainGame_GameOver",
+              }));
 }
 
 // The menu's road in the script: close once (the menu comes back, no game), then play, the route, the
@@ -1662,6 +1719,45 @@ TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
     EXPECT_EQ(RunExecutable("--bogus"), 2);
     EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string()), 1)
         << "no build list there";
+}
+
+// The radar's game: the hints screen switches the hammer's radar on, the trace counts the metres down as
+// the player walks to it, and the hammer's cheat closes the screen, achieves its event and hands the
+// hammer over with the pause button hidden meanwhile.
+TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenPauseButton) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2000, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
+    std::vector<std::string> road;
+    std::vector<int> meters;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        if (message == "StandIn: the hints menu opens") {
+            road.push_back("screen opens");
+        } else if (message == "StandIn: hints screen closes") {
+            road.push_back("screen closes");
+        } else if (kind == "radar" && name == "RadarOn") {
+            road.push_back("radar on " + line["values"]["element"].get<std::string>());
+        } else if (kind == "radar" && name == "RadarDistance") {
+            meters.push_back(line["values"]["meters"].get<int>());
+        } else if (kind == "cheat") {
+            road.push_back(name);
+        } else if (kind == "checkable" && name == "Achieve" && line["values"]["event"] == "HammerCheated") {
+            road.push_back("achieve HammerCheated");
+        } else if (kind == "items" && name == "Grabbed") {
+            road.push_back("grabbed " + line["values"]["item"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"screen opens", "radar on Hammer", "screen closes",
+                                              "screen opens", "screen closes", "Cheat", "PauseButtonHidden",
+                                              "achieve HammerCheated", "grabbed Hammer", "PauseButtonShown",
+                                              "CheatDone"}));
+    ASSERT_GE(meters.size(), 3u);
+    EXPECT_GE(meters.front(), 4);
+    EXPECT_LE(meters.back(), 1);
+    EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
 }
 
 }  // namespace

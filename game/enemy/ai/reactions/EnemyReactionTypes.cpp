@@ -41,6 +41,8 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<PlayAnimationOnStopFollowingPlayer>("PlayAnimationOnStopFollowingPlayer");
     Engine::RegisterInjectableComponent<PlayParticleSystemOnStunPlayer>(registry,
                                                                         "PlayParticleSystemOnStunPlayer");
+    Engine::RegisterInjectableComponent<Vorn::Code::VFX::PlayParticleSystemOnStunPlayerNoDependencies>(
+        registry, "PlayParticleSystemOnStunPlayerNoDependencies");
     Engine::RegisterInjectableComponent<PlaySoundAfterAttack>(registry, "PlaySoundAfterAttack");
     Engine::RegisterInjectableComponent<PlaySoundOnArriveLastSeenPosition>(
         registry, "PlaySoundOnArriveLastSeenPosition");
