@@ -6,8 +6,10 @@
 #include "engine/trace/Trace.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/menus/SelectionFixture.h"
+#include "ui/menus/selection/GameSelectorView.h"
 #include "ui/menus/selection/RouteMedalView.h"
 #include "ui/menus/selection/RouteStrings.h"
+#include "ui/widgets/interface/IWidgetTools.h"
 
 namespace Zundrel::Views::Testing {
 namespace {
@@ -112,6 +114,14 @@ TEST_F(SelectionFixture, AMedalShowsTheBestDifficultyOfItsRouteAndNothingForARou
     EXPECT_FALSE(medals[1]->Visible()) << "hidden with the route step";
 }
 
+// The difficulty rules text the route's rule key is handed to.
+class FakeDifficultyRules final : public Engine::Component,
+                                  public UI::Widgets::Tools::IUpdateTextsOnUpdateWidget {
+public:
+    void ModifyLastRule(const std::string& newRule) override { lastRules.push_back(newRule); }
+    std::vector<std::string> lastRules;
+};
+
 // The route strings: the holder's last pick, lowered to the last string; the game's title by the
 // current route, the first for a game without one.
 TEST_F(SelectionFixture, RouteStringsFollowThePickAndAnIndexBeyondTheListTakesTheLastString) {
@@ -123,21 +133,54 @@ TEST_F(SelectionFixture, RouteStringsFollowThePickAndAnIndexBeyondTheListTakesTh
     title.routeSelectionHolder = &holder;
     title.routeText = {"route_a", "route_b"};
     title.routeTitle = &titleObject.AddComponent<Engine::Text>();
+    Engine::SceneObject& rulesObject = Make("Rules", &difficultyPage->gameObject());
+    auto& rules = Add<RouteRulesTextSelector>(rulesObject);
+    rules.routeSelectionHolder = &holder;
+    rules.routeText = {"rule_a", "rule_b"};
+    rules.vornUpdateTextsOnUpdateWidget = &rulesObject.AddComponent<FakeDifficultyRules>().gameObject();
     auto& message = Add<RouteMessageSelector>(Make("Message"));
     message.routeText = {"title_a", "title_b"};
     Wake();
     Open();
     Press(*cells[2]->button);
+    const std::vector<std::string>& handedRules = rulesObject.GetComponent<FakeDifficultyRules>()->lastRules;
     EXPECT_EQ(title.routeTitle->text, "T(route_b)");
+    ASSERT_FALSE(handedRules.empty());
+    EXPECT_EQ(handedRules.back(), "rule_b") << "the route's rule, as the difficulty step is shown";
     Press(*back);
     Press(*cells[0]->button);
     EXPECT_EQ(title.routeTitle->text, "T(route_a)");
+    EXPECT_EQ(handedRules.back(), "rule_a");
 
     for (const auto& [route, key] : {std::pair{-1, "title_a"}, {1, "title_b"}, {5, "title_b"}}) {
         routes.currentRoute = route;
         message.SetSelectedRouteString();
         EXPECT_EQ(message.SelectedRouteString(), key) << route;
     }
+}
+
+// The page of numbered buttons answers with the position of the one pressed, then stops listening.
+TEST_F(MenusFixture, TheNumberedPageAnswersWithThePressedButtonsPositionOnce) {
+    auto& selector = MakeView<GameSelectorView>("Selector");
+    std::vector<Engine::Button*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        Engine::Button& button =
+            MakeButton("Choice" + std::to_string(i), 100.0f + 200.0f * i, 100.0f, &selector.gameObject());
+        auto& id = button.gameObject().AddComponent<ButtonGameID>();
+        id.button = &button;
+        buttons.push_back(&button);
+        selector.gameButtonsIDs.push_back(&id);
+    }
+    Wake();
+    Engine::Task<int> answer = selector.ShowAndWaitAnswer(tokens.GetToken());
+    Settle();
+    EXPECT_TRUE(selector.Visible());
+    Tap(*buttons[2]);
+    Settle();
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_EQ(answer.Result(), 2);
+    EXPECT_FALSE(selector.Visible());
+    EXPECT_EQ(buttons[0]->onClick.runtimeListenerCount(), 0u) << "the buttons are let go";
 }
 
 }  // namespace
