@@ -46,6 +46,7 @@
 #include "game/flow/placement/RandomPlacement.h"
 #include "game/flow/pools/Replaceables.h"
 #include "game/flow/teleport/TeleportZones.h"
+#include "game/hints/HintsTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
 #include "game/interaction/enemy/EnemyDoorTypes.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
     Services::RegisterAnalyticsTypes(registry);
+    Vorn::Game::Hints::RegisterHintsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
