@@ -4,6 +4,8 @@
 #include "game/hints/catalogue/HintsDataAsset.h"
 #include "game/hints/records/HintDataSaveLoadService.h"
 #include "game/hints/records/SaveHintModules.h"
+#include "game/hints/routes/RouteHints.h"
+#include "game/hints/routes/RouteHintsManager.h"
 
 namespace Vorn::Game::Hints {
 
@@ -25,6 +27,19 @@ void RegisterHintsTypes(Zundrel::Engine::TypeRegistry& registry) {
     RegisterInjectableComponent<SaveHintPuzleModuleCheater>(registry, "SaveHintPuzleModuleCheater");
     RegisterInjectableComponent<SaveHintPuzleModuleRadar1>(registry, "SaveHintPuzleModuleRadar1");
     RegisterInjectableComponent<SaveHintPuzleModuleRadar2>(registry, "SaveHintPuzleModuleRadar2");
+
+    registry.RegisterAsset<Routes::RouteHintData>("RouteHintData");
+    RegisterInjectableComponent<Routes::RouteHintCondition>(registry, "RouteHintCondition");
+    registry.RegisterComponent<Routes::RouteHint>("RouteHint");
+    registry.RegisterComponent<Routes::RouteMission>("RouteMission");
+    registry.RegisterComponent<Routes::HintSource>("HintSource");
+    registry.RegisterComponent<Routes::RouteHintSource>("RouteHintSource");
+    registry.RegisterComponent<Routes::RouteHintProvider>("RouteHintProvider");
+    RegisterInjectableComponent<Routes::RouteHintInitializerByRoute>(registry, "RouteHintInitializerByRoute");
+    RegisterInjectableComponent<Routes::RouteHintsListener>(registry, "RouteHintsListener");
+    RegisterInjectableComponent<Routes::SwapRouteHintsOnCheckableEvent>(registry,
+                                                                        "SwapRouteHintsOnCheckableEvent");
+    RegisterInjectableComponent<Routes::RouteHintsManager>(registry, "RouteHintsManager");
 }
 
 }  // namespace Vorn::Game::Hints

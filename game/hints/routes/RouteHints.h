@@ -200,7 +200,8 @@ public:
 
     // The missions of the first source of that very route (without a route: of the first source
     // without one); null when none matches.
-    const std::vector<IRouteMission*>* GetMissions(const Configuration::RouteConfiguration* routeConfig) const;
+    const std::vector<IRouteMission*>* GetMissions(
+        const Configuration::RouteConfiguration* routeConfig) const;
 };
 
 class RouteHintInitializer : public Engine::Component {
@@ -257,7 +258,7 @@ public:
     std::string checkableEventToStart;
     std::string checkableEventToEnd;
     Engine::Ref<HintSource> missionsSourceToSwap;
-    IRouteHintsManager* routeHintsManager = nullptr;                                         // injected
+    IRouteHintsManager* routeHintsManager = nullptr;                                        // injected
     Zundrel::Game::IRouteManager* routeManager = nullptr;                                   // injected
     Zundrel::CheckableEvents::ICheckableEventsProvider* checkableEventsProvider = nullptr;  // injected
     Zundrel::Game::IGameRestarter* gameRestarter = nullptr;                                 // injected
@@ -289,6 +290,8 @@ public:
     int previousHintIndex = 0;
 
 private:
+    void UnsuscribeListeners();
+
     std::shared_ptr<Zundrel::CheckableEvents::ICheckableSimpleEvent> startEvent_, endEvent_;
     Engine::EventHandle startHandle_, endHandle_, startGameHandle_, endGameHandle_;
     bool swapped_ = false;
