@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/hints/interface/IRouteHintsManager.h"
 #include "services/interface/ICrossPromoService.h"
 #include "services/interface/IInAppReviewManager.h"
 
@@ -10,7 +9,6 @@ namespace Zundrel::Composition {
 // Takes the place of the services whose areas have not given them operations yet, so the installers'
 // data binds every required template and the boot reports no missing one.
 class PendingServicesStandIn final : public Engine::Component,
-                                     public Vorn::Game::Hints::Routes::IRouteHintsManager,
                                      public Services::ICrossPromoService,
                                      public Services::IInAppReviewManager {};
 

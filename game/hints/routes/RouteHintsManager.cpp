@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/async/Waits.h"
+#include "engine/core/World.h"
 #include "engine/trace/Trace.h"
 #include "game/hints/routes/RouteHints.h"
 
@@ -37,7 +38,10 @@ void RouteHintsManager::Initialize() {
     if (routeManager != nullptr && routeManager->CurrentRoute() == kNoRoute) {
         return;
     }
-    const std::vector<IRouteMission*>* missions = initializer ? initializer->Init() : nullptr;
+    // The manager lives for the run; a level that links no initializer has its own in its scene.
+    RouteHintInitializer* source =
+        initializer ? initializer.Get() : world().FindObjectOfType<RouteHintInitializer>();
+    const std::vector<IRouteMission*>* missions = source != nullptr ? source->Init() : nullptr;
     currentMissions_.clear();
     if (missions == nullptr) {
         return;
