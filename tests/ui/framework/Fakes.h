@@ -36,6 +36,12 @@ public:
     bool darker = false;
     bool vibration = true;
     bool subtitles = true;
+    bool skipIntro = false;
+    int quality = 0;
+    int currentLifes = 0;
+    Data::DifficultyMode difficulty = Data::DifficultyMode::Ghost;
+    bool radarEnable = false;
+    bool advancedRadarEnable = false;
 
     float SensivityValue() const override { return 20.0f; }
     void SetSensivityValue(float) override {}
@@ -45,11 +51,11 @@ public:
     void SetMusic(float) override {}
     float Sound() const override { return 0.5f; }
     void SetSound(float) override {}
-    Data::DifficultyMode DifficultyMode() const override { return Data::DifficultyMode::Ghost; }
-    void SetDifficultyMode(Data::DifficultyMode) override {}
+    Data::DifficultyMode DifficultyMode() const override { return difficulty; }
+    void SetDifficultyMode(Data::DifficultyMode value) override { difficulty = value; }
     bool Tutorial() const override { return false; }
     void SetTutorial(bool) override {}
-    bool SkipIntro() const override { return false; }
+    bool SkipIntro() const override { return skipIntro; }
     void SetSkipIntro(bool) override {}
     bool InteractionPreview() const override { return true; }
     void SetInteractionPreview(bool) override {}
@@ -59,7 +65,7 @@ public:
     void SetGameLifes(int) override {}
     int StartTraps() const override { return 0; }
     void SetStartTraps(int) override {}
-    int CurrentGameLifes() const override { return 0; }
+    int CurrentGameLifes() const override { return currentLifes; }
     void SetCurrentGameLifes(int) override {}
     bool Darker() const override { return darker; }
     void SetDarker(bool) override {}
@@ -71,7 +77,7 @@ public:
     void SetJoystickSize(float) override {}
     bool Subtitles() const override { return subtitles; }
     void SetSubtitles(bool) override {}
-    int GraphicsQuality() const override { return 0; }
+    int GraphicsQuality() const override { return quality; }
     void SetGraphicsQuality(int) override {}
     void UpdateVibration(bool) override {}
     void UpdateControlHints(bool) override {}
@@ -87,10 +93,10 @@ public:
     void SetIsPlaying(bool) override {}
     Engine::Event<>& OnUpdateTransparency() override { return onTransparency_; }
     void UpdateTransparency() override { onTransparency_.Invoke(); }
-    bool RadarEnable() const override { return false; }
-    void SetRadarEnable(bool) override {}
-    bool AdvancedRadarEnable() const override { return false; }
-    void SetAdvancedRadarEnable(bool) override {}
+    bool RadarEnable() const override { return radarEnable; }
+    void SetRadarEnable(bool value) override { radarEnable = value; }
+    bool AdvancedRadarEnable() const override { return advancedRadarEnable; }
+    void SetAdvancedRadarEnable(bool value) override { advancedRadarEnable = value; }
     float CameraDistanceView() const override { return 60.0f; }
     void SetCameraDistanceView(float) override {}
     void UpdateQuality() override {}
