@@ -40,6 +40,7 @@ Engine::Task<> HintsScreenStandIn::CloseAndCheat() {
     Engine::Log::Info("StandIn: hints screen: the cheat of '" + elementName + "'");
     onClose_.Invoke();
     co_await Hide({});
+    Engine::Log::Info("StandIn: hints screen closes");
     onCheat_.Invoke(elementName);
 }
 
