@@ -1734,7 +1734,7 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
         const std::string message = MessageOf(line);
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
-        if (message == "StandIn: the hints menu opens") {
+        if (message == "OpenHintsView!") {
             road.push_back("screen opens");
         } else if (message == "StandIn: hints screen closes") {
             road.push_back("screen closes");
