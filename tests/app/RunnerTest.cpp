@@ -591,6 +591,48 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
     EXPECT_EQ(MessageOf(*angle), "Start Angle to see is 60");
 }
 
+// Back in the menu after the game over, the player opens the play page again: the latch achieves its
+// persistent event and the trigger shows the cross-promotion interstitial that is ready, when the
+// local key file named by the variable started the SDK; without one the SDK stays off, the refusal names
+// no value and nothing is shown. The play button reports its clicks, and no key reaches the trace.
+TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNeverReachesTheTrace) {
+    TempFolder temp;
+    temp.Write("back.input", ReadText(DemoScript()) +
+                                 "frame 9250 touch 6 began 960 610      # play again, after the game over\n"
+                                 "frame 9252 touch 6 ended 960 610\n");
+    temp.Write("keys.json", R"({"androidAppKey": "test-key-5V1Q", "androidAppSecret": "test-secret-8HW3"})");
+    const auto road = [](const std::vector<Json>& lines) {
+        std::vector<std::string> out;
+        for (const Json& line : lines) {
+            const std::string name = line["name"].get<std::string>();
+            const std::string message = MessageOf(line);
+            if (line["kind"] == "analytics" &&
+                (name == "UI_Click_Play" || name.rfind("CrossPromotionInterstitial_", 0) == 0)) {
+                out.push_back(name);
+            } else if (message == "no interstitials available to show" ||
+                       message.rfind("CrossPromoSdkStarter:", 0) == 0) {
+                out.push_back(message);
+            }
+            EXPECT_EQ(line.dump().find("test-key-5V1Q"), std::string::npos) << line.dump();
+            EXPECT_EQ(line.dump().find("test-secret-8HW3"), std::string::npos) << line.dump();
+        }
+        return out;
+    };
+    const std::string script = (temp.path() / "back.input").string();
+    setenv("ZUNDREL_CROSSPROMO_KEYS", (temp.path() / "keys.json").c_str(), 1);
+    const std::vector<Json> withKeys = RunTheDemo(temp, 9500, script);
+    unsetenv("ZUNDREL_CROSSPROMO_KEYS");
+    EXPECT_EQ(road(withKeys), (std::vector<std::string>{"UI_Click_Play", "UI_Click_Play",
+                                                        "CrossPromotionInterstitial_MenuReturn_Show",
+                                                        "CrossPromotionInterstitial_MenuReturn_Close"}));
+    const TempFolder fresh;  // a first run again, on a user folder of its own
+    EXPECT_EQ(
+        road(RunTheDemo(fresh, 9500, script)),
+        (std::vector<std::string>{
+            "CrossPromoSdkStarter: no key file (set ZUNDREL_CROSSPROMO_KEYS); cross promotion stays off",
+            "UI_Click_Play", "UI_Click_Play", "no interstitials available to show"}));
+}
+
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
