@@ -128,7 +128,7 @@ protected:
     Engine::CaptureSink log;
     Testing::RecordingAnalytics analytics;
     Zundrel::Testing::FakeSettings settings;
-    Views::Testing::FakeCanvasRoot canvas;
+    Zundrel::Testing::FakeCanvasRoot canvas;
     Game::Cutscenes::Testing::FakeCutsceneManager cutscenes;
     Testing::FakeAdsService ads;
     CheckableEvents::CheckableEventsProvider events;
