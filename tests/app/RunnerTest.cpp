@@ -449,9 +449,10 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
 }
 
-// As play starts the route sign names Route0 and achieves its event, which the kitchen counter shows as
-// 1/2; the opened drawer makes it 2/2 and puts the spoon just above the drawer. The radio in the electrified
-// puddle is shocked for 10 s and, still inside, shocked again right after its restore.
+// As play starts the route sign names Route0 and achieves its event, which the kitchen counter shows (in the
+// script's Spanish) as 1/2; the opened drawer makes it 2/2 and puts the spoon just above the drawer. The
+// radio in the electrified puddle is shocked for 10 s and, still inside, shocked again right after its
+// restore.
 TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPuddle) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, 2300, DemoScript().string());
@@ -471,7 +472,7 @@ TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPud
                 road.push_back(line["name"].get<std::string>() + " " + event);
             }
         } else if (line["kind"] == "hud" &&
-                   line["values"]["message"].get<std::string>().rfind("Kitchen searched", 0) == 0) {
+                   line["values"]["message"].get<std::string>().rfind("Cocina registrada", 0) == 0) {
             road.push_back("HUD " + line["values"]["message"].get<std::string>());
             firstCountAt = firstCountAt < 0.0 ? time : firstCountAt;
         } else if (line["kind"] == "pose" && line["name"] == "Spoon") {
@@ -479,8 +480,8 @@ TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPud
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{"log Route0", "Achieve RouteZeroChosen",
-                                              "HUD Kitchen searched 1/2", "Achieve DrawerOpened",
-                                              "HUD Kitchen searched 2/2", "Spoon at [0.0,1.5,-0.4]"}));
+                                              "HUD Cocina registrada 1/2", "Achieve DrawerOpened",
+                                              "HUD Cocina registrada 2/2", "Spoon at [0.0,1.5,-0.4]"}));
     EXPECT_DOUBLE_EQ(firstCountAt, routeAt);
     ASSERT_GE(radio.size(), 3u);
     EXPECT_EQ(radio[0].first, "Achieve");
