@@ -465,13 +465,17 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{
-                        "Open HallDoor", "noise 2 at 1.5,6",     // opening: a Medium noise at the door
-                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",  // the hall's creaky board, under both bodies
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // the wardrobe, opened from outside
-                        "BeginHide Wardrobe", "EndHidding Wardrobe",     // walked in, moved into the spot
-                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
-                        "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
+                        "Open LivingRoomDoor",  "Close LivingRoomDoor",  // the guard to the hall, silently
+                        "Open HallDoor",        "noise 2 at 1.5,6",      // a Medium noise at the door
+                        "Open LivingRoomDoor",  "noise 2 at 6,7.5",      // the player's push is heard
+                        "noise 3 at 4,8.7",     "noise 3 at 4,8.7",     // the creaky board, under both bodies
+                        "Open WardrobeDoor",    "noise 2 at 10.8,7.6",  // the wardrobe, opened from outside
+                        "BeginHide Wardrobe",   "Close LivingRoomDoor",  // walked in; shut behind the guard
+                        "EndHidding Wardrobe",  "Close WardrobeDoor",    // in the spot, shut in...
+                        "noise 3 at 10.8,7.6",  "Open LivingRoomDoor",   // ...Strong; the guard back west
+                        "Close LivingRoomDoor", "Open WardrobeDoor",     // shut behind it; opened from inside
+                        "noise 2 at 10.8,7.6",  "OpenHidingPlace Wardrobe",  // heard...
+                        "Exit Wardrobe"}));                                  // ...and out
     EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
 }
 
@@ -868,11 +872,14 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
             poses.push_back(line["values"]["position"]);
         }
     }
-    // Placed at its post in the living room, then through the doorway and back, more than once.
+    // Placed at its post in the living room (a waypoint of its own), then through the doorway and back, more
+    // than once.
     ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
               (std::vector<std::string>{"LivingRoomZone", "HallZone", "LivingRoomZone", "HallZone"}));
-    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
+    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one. Behind
+    // the living room's door, noises pull it away from its patrol destinations there before it arrives.
+    waypoints.emplace_back("LivingRoomZone", Json::array({9.0f, 0.0f, 10.0f}));
     const auto reached = [&](const std::string& zone) {
         for (const auto& [name, at] : waypoints) {
             for (const Json& pose : poses) {
@@ -888,6 +895,39 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
     EXPECT_TRUE(reached("HallZone"));
     EXPECT_TRUE(reached("LivingRoomZone"));
     EXPECT_GT(poses.size(), 20u) << "it walks the whole day";
+}
+
+// On its first way to the hall the guard meets the closed living-room door: it pushes it open without a
+// noise, crosses, and once it has left the doorway closes it behind, silently too. At the hall's west end
+// it walks crouched under the low beam, at its crouching pace, and stands up past it.
+TEST(RunnerTest, TheGuardOpensTheLivingRoomDoorSilentlyClosesItBehindAndCrouchesUnderTheHallBeam) {
+    TempFolder temp;
+    // Before the player reaches the door (the hall door's noise at 1480 is not this door's).
+    const std::vector<Json> lines = RunTheDemo(temp, 1590, DemoScript().string());
+    std::vector<std::string> road;
+    float guardX = 0.0f;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "enemy" && v["enemy"] == "Guard" && name == "pose") {
+            guardX = v["position"][0].get<float>();
+        } else if (kind == "door" && v["door"] == "LivingRoomDoor") {
+            road.push_back(name + (guardX < 6.0f ? " from the hall side" : " from the living room side"));
+        } else if (kind == "noise" && name == "AddNoise" &&
+                   std::hypot(v["position"][0].get<float>() - 6.0f, v["position"][2].get<float>() - 8.5f) <
+                       1.5f) {
+            road.push_back("noise at the door");
+        } else if (kind == "enemy" && v["enemy"] == "Guard" && (name == "Crouch" || name == "StandUp")) {
+            std::ostringstream pace;
+            pace << name << " at " << v["speed"].get<float>() << " m/s";
+            road.push_back(pace.str());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"StandUp at 1 m/s",  // each start of the AI stands it up
+                                              "Open from the living room side", "Close from the hall side",
+                                              "Crouch at 0.6 m/s", "StandUp at 1 m/s"}))
+        << "no noise from either push; the easy guard's crouching pace under the beam, its walk past it";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
