@@ -177,16 +177,17 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     if (exitCode == 0 && !options.devTool.empty()) {
         exitCode = RunDeveloperTool(world, options.devTool, out);
     }
-    Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});
     if (options.devTool.empty()) {
         out << summary.Line(frame, options.tracePath) << "\n";
     }
 
+    // What the unload does (the music stops, say) is traced before the run's last line.
     UnloadEverything(world);
     services.StopFollowingSceneLoads();
     injection.Detach();
     scenes.Uninstall(loop);
     loop.Remove(*input);
+    Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});
     return exitCode;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zundrel::Engine::Math {
@@ -67,6 +68,27 @@ float Angle(const Vector3& from, const Vector3& to) {
 
 bool Approximately(const Vector3& a, const Vector3& b, float tolerance) {
     return glm::length(a - b) < tolerance;
+}
+
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float deltaTime) {
+    if (deltaTime <= 0.0f) {
+        return current;
+    }
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 change = current - target;
+    const Vector3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    Vector3 output = target + (change + temp) * decay;
+    // Past the target: stop on it.
+    if (glm::dot(target - current, output - target) > 0.0f) {
+        output = target;
+        velocity = Vector3(0.0f);
+    }
+    return output;
 }
 
 }  // namespace Zundrel::Engine::Math

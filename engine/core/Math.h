@@ -29,6 +29,11 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 float Angle(const Vector3& from, const Vector3& to);  // degrees, 0..180
 bool Approximately(const Vector3& a, const Vector3& b, float tolerance = 1e-5f);
+// Critically damped approach of `target`, reaching it in about `smoothTime` seconds without overshooting;
+// `velocity` is the caller's running state. A smoothing time below 0.0001 s counts as 0.0001 s, which
+// lands on the target within a frame. A zero frame time (a paused game) moves nothing.
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float deltaTime);
 }  // namespace Math
 
 }  // namespace Zundrel::Engine

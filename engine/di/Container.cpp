@@ -221,13 +221,24 @@ SceneObject& Container::MakePrefab(Binding& binding) {
     Scene& scene = scene_ != nullptr ? *scene_ : world_.persistentScene();
     Creating scope(p.creating, Detail::TypeName(*binding.iface) + " (" + p.description + ")");
     try {
-        SceneObject& root = InstantiatePrefab(*p.source, scene);
+        SceneObject& root = Instantiate(world_, *p.source, scene,
+                                        [this, &p](Scene&, const std::vector<SceneObject*>& objects) {
+                                            // Known before its components are injected: a template they make
+                                            // that injects this one back gets this instance, as field
+                                            // injection allows, instead of a circular-dependency error.
+                                            if (!objects.empty()) {
+                                                p.root = objects.front();
+                                            }
+                                            InjectObjects(objects);
+                                        });
         p.root = &root;
         p.made = true;
         return root;
     } catch (const InjectionError&) {
+        p.root = nullptr;
         throw;
     } catch (const std::exception& e) {
+        p.root = nullptr;
         throw InjectionError("making " + Detail::TypeName(*binding.iface) + " from " + p.description +
                              " failed: " + e.what());
     }

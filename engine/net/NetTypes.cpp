@@ -3,6 +3,7 @@
 #include "engine/net/Material.h"
 #include "engine/net/MeshFilter.h"
 #include "engine/net/MeshRenderer.h"
+#include "engine/net/SkinnedMeshRenderer.h"
 #include "engine/net/Texture2D.h"
 
 namespace Zundrel::Engine {
@@ -11,6 +12,7 @@ void RegisterEngineNetTypes(TypeRegistry& registry) {
     registry.RegisterAsset<Texture2D>("Texture2D");
     registry.RegisterAsset<Material>("Material");
     registry.RegisterComponent<MeshRenderer>("MeshRenderer");
+    registry.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.RegisterAsset<Mesh>("Mesh");
     registry.RegisterComponent<MeshFilter>("MeshFilter");
 }

@@ -27,6 +27,7 @@
 #include "game/enemy/ai/characters/CharacterTypes.h"
 #include "game/enemy/ai/core/EnemyCoreTypes.h"
 #include "game/enemy/ai/interaction/EnemyInteractionTypes.h"
+#include "game/enemy/ai/reactions/EnemyReactionTypes.h"
 #include "game/enemy/ai/walker/GeometryAbilityTypes.h"
 #include "game/enemy/ai/walker/WalkerTypes.h"
 #include "game/enemy/ai/zones/ZoneTypes.h"
@@ -34,6 +35,7 @@
 #include "game/enemy/body/attacks/EnemyBodyLifeTypes.h"
 #include "game/enemy/body/capture/CaptureTypes.h"
 #include "game/enemy/body/ragdoll/RagdollTypes.h"
+#include "game/enemy/body/reactions/EnemyBodyReactionTypes.h"
 #include "game/enemy/body/reactions/HitReactionTypes.h"
 #include "game/enemy/body/weapons/EnemyWeaponTypes.h"
 #include "game/flow/economy/EconomyTypes.h"
@@ -54,11 +56,14 @@
 #include "game/puzzles/codes/CodeTypes.h"
 #include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/menus/MenuScreenTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
 
@@ -99,10 +104,13 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Vorn::Code::Managers::RegisterGameFlowPlacementTypes(registry);
     Game::Environment::RegisterGameFlowTeleportTypes(registry);
     Game::Environment::Noise::RegisterNoiseTypes(registry);
+    Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
+    UI::Widgets::RegisterWidgetTypes(registry);
+    Views::RegisterMenuScreenTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);
@@ -132,6 +140,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::Abilities::RegisterGeometryAbilityTypes(registry);
     Game::IA::Enemy::Interaction::RegisterEnemyInteractionTypes(registry);
     Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
+    Game::IA::Enemy::RegisterEnemyReactionTypes(registry);
+    Game::IA::Enemy::RegisterEnemyBodyReactionTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

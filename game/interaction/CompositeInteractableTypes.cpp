@@ -24,8 +24,8 @@ void RegisterCompositeInteractableTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<Map::MapArrowLocation>("MapArrowLocation");
     registry.RegisterComponent<Map::MapInstantTeleportConditionController>(
         "MapInstantTeleportConditionController");
-    registry.RegisterComponent<Map::DisableInteractionComponentWhileEnemyIsFollowingPlayer>(
-        "DisableInteractionComponentWhileEnemyIsFollowingPlayer");
+    Engine::RegisterInjectableComponent<Map::DisableInteractionComponentWhileEnemyIsFollowingPlayer>(
+        registry, "DisableInteractionComponentWhileEnemyIsFollowingPlayer");
     registry.RegisterComponent<Map::SelectableItemNameChangerWhenEnemyIsFollowing>(
         "SelectableItemNameChangerWhenEnemyIsFollowing");
     Engine::RegisterInjectableComponent<Map::TeleportWithDelayOnInteract>(registry,

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,9 +113,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 8120 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 8920 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 8200;
+constexpr int kOneGameFrames = 9000;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -294,39 +295,172 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day up to frame 1300, before the player meets the guard (frames below are those of
+// The script's first day up to frame 1777, before the player meets the guard (frames below are those of
 // data/input/Demo.input).
-constexpr int kDemoScriptFrames = 1300;
+constexpr int kDemoScriptFrames = 1777;
+
+// The way into the first day: the menu's playlist; the introduction, its title and lines, skipped during its
+// second line; the game shown again; then the drawer's sound as the tutorial opens it, and the ambience
+// cross-fading from the bedroom's to the hall's at the hall door.
+TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGivesWayToTheHalls) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<Json> skip;
+    std::optional<Json> crossFade;
+    bool inCutscene = false;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "music") {
+            road.push_back(name + " " + v["playlist"].get<std::string>());
+        } else if (kind == "scene" && name == "Game" && v["action"] == "loaded") {
+            road.push_back("scene Game");
+        } else if (kind == "cutscene") {
+            road.push_back(name + " " + v["cutscene"].get<std::string>());
+            inCutscene = name == "Begin" || name == "Skip";
+            if (name == "Skip") {
+                skip = v;
+            }
+        } else if (kind == "hud" && name == "Message" && inCutscene) {
+            road.push_back("shows '" + v["message"].get<std::string>() + "'");
+        } else if (MessageOf(line) == "GameLoop: OnStartLevel") {
+            road.push_back("OnStartLevel");
+        } else if (kind == "sound" && name == "Play3DAtPosition" && v["sound"] == "DrawerOpen") {
+            road.push_back("sound DrawerOpen");
+        } else if (kind == "audio" && name == "AmbienceCrossFade") {
+            road.push_back("ambience '" + v["from"].get<std::string>() + "' to '" +
+                           v["to"].get<std::string>() + "'");
+            crossFade = v;
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "StartPlaylist Menu", "scene Game", "Begin Introduction",
+                        "shows 'The Quiet House'",  // the title, on the top line
+                        "shows 'The house is quiet, but you are not alone.'",
+                        "shows 'Find the way out before the guard finds you.'", "Skip Introduction",
+                        "End Introduction", "GameShown Introduction", "OnStartLevel",
+                        "ambience '' to 'AmbienceBedroom'",  // woken up in the bedroom
+                        "sound DrawerOpen", "ambience 'AmbienceBedroom' to 'AmbienceHall'"}));
+    // The skip came during the second line (shown from 7.5 s for 6.6 s) and jumped to the last half second.
+    ASSERT_TRUE(skip && crossFade);
+    EXPECT_GT((*skip)["at"].get<double>(), 7.5);
+    EXPECT_LT((*skip)["at"].get<double>(), 14.1);
+    EXPECT_DOUBLE_EQ((*skip)["to"].get<double>(), 17.5);
+    EXPECT_DOUBLE_EQ((*crossFade)["seconds"].get<double>(), 0.5);
+    EXPECT_NEAR((*crossFade)["volume"].get<double>(), 0.8, 1e-6) << "up to the hall group's volume";
+}
 
 TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesAndStands) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
     // Each phase of the script, read from the poses (one each quarter second) around it.
-    const Pose start = PoseAt(lines, 959);
-    const Pose strafed = PoseAt(lines, 1003);
+    const Pose start = PoseAt(lines, 1436);
+    const Pose strafed = PoseAt(lines, 1480);
     EXPECT_GT(strafed.x - start.x, 2.0f) << "the walking joystick, fully right";
-    const Pose walked = PoseAt(lines, 1068);
+    const Pose walked = PoseAt(lines, 1545);
     EXPECT_GT(walked.z - strafed.z, 3.0f) << "the walking joystick, fully forward for a second";
     EXPECT_NEAR(walked.yaw, start.yaw, 0.5f);
-    const Pose looked = PoseAt(lines, 1109);
+    const Pose looked = PoseAt(lines, 1586);
     EXPECT_GT(std::abs(looked.yaw - walked.yaw), 3.0f) << "the look joystick turns the player";
     EXPECT_NEAR(looked.z, walked.z, 0.01f);
-    const Pose backed = PoseAt(lines, 1159);
+    const Pose backed = PoseAt(lines, 1636);
     EXPECT_LT(backed.z, looked.z - 0.5f) << "S walks back on the keyboard";
-    const Pose turned = PoseAt(lines, 1169);
+    const Pose turned = PoseAt(lines, 1646);
     EXPECT_GT(std::abs(turned.yaw - backed.yaw), 10.0f) << "the mouse turns the player";
-    const Pose crawled = PoseAt(lines, 1219);
+    const Pose crawled = PoseAt(lines, 1696);
     EXPECT_FALSE(crawled.standing);
     EXPECT_GT(std::hypot(crawled.x - turned.x, crawled.z - turned.z), 0.3f) << "W crawls while crouched";
     EXPECT_TRUE(PoseAt(lines, kDemoScriptFrames - 1).standing);
 
     std::vector<std::string> postures;
     for (const Json& line : lines) {
-        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 700) {
+        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1177) {
             postures.push_back(line["name"].get<std::string>());
         }
     }
     EXPECT_EQ(postures, (std::vector<std::string>{"BendDown", "StandUp"}));
+}
+
+// The first day's world reactions: the volume on the tutorial's walk achieves its event and puts its text
+// on the message line, which goes after its fade in and its second; the drawer switches its pulled-out part
+// and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
+TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2700, DemoScript().string());
+    const std::string tread = "Tread softly: the guard hears every step";
+    std::vector<std::string> road;
+    double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        const std::string message = MessageOf(line);
+        if (line["kind"] == "scene" && line["name"] == "Game" && loadedAt < 0.0) {
+            loadedAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "FirstSteps" || event == "DrawerOpened" || event == "HallClockStruck") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+                struckAt = event == "HallClockStruck" ? time : struckAt;
+            }
+        } else if (line["kind"] == "hud" && line["values"]["message"] == tread) {
+            road.push_back("HUD " + tread);
+            shownAt = time;
+        } else if (message == "Hide View GameMessage" && shownAt >= 0.0 && hiddenAt < 0.0) {
+            road.push_back("message hidden");
+            hiddenAt = time;
+        } else if (message.rfind("Event checkable ", 0) == 0) {
+            road.push_back(message);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"Achieve DrawerOpened",
+                                              "Event checkable DrawerOpened achieved!", "Achieve FirstSteps",
+                                              "HUD " + tread, "message hidden", "Achieve HallClockStruck"}));
+    EXPECT_NEAR(hiddenAt - shownAt, 1.2, 0.05) << "a 0.2 s fade in, then a second up";
+    EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
+}
+
+// The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
+// one to the other rather than jumping.
+TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    struct Sample {
+        int64_t frame;
+        float y;
+    };
+    std::vector<Sample> body, camera;
+    int64_t bentAt = -1, stoodAt = -1;
+    for (const Json& line : lines) {
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (line["kind"] == "player" && line["name"] == "pose") {
+            body.push_back({frame, line["values"]["position"][1].get<float>()});
+        } else if (line["kind"] == "pose" && line["name"] == "PlayerCamera") {
+            camera.push_back({frame, line["values"]["position"][1].get<float>()});
+        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1177) {
+            bentAt = frame;
+        } else if (line["kind"] == "player" && line["name"] == "StandUp" && bentAt > 0 && stoodAt < 0) {
+            stoodAt = frame;
+        }
+    }
+    ASSERT_GT(bentAt, 0);
+    ASSERT_GT(stoodAt, bentAt);
+    const auto before = [](const std::vector<Sample>& samples, int64_t frame) {
+        Sample last{-1, 0.0f};
+        for (const Sample& s : samples) {
+            if (s.frame < frame) {
+                last = s;
+            }
+        }
+        return last;
+    };
+    EXPECT_NEAR(before(camera, bentAt).y - before(body, bentAt).y, 0.4f, 0.01f);
+    const Sample crouched = before(camera, stoodAt);
+    EXPECT_NEAR(crouched.y - before(body, stoodAt).y, 0.1f, 0.01f);
+    const auto firstAfterBending =
+        std::find_if(camera.begin(), camera.end(), [&](const Sample& s) { return s.frame >= bentAt; });
+    ASSERT_NE(firstAfterBending, camera.end());
+    EXPECT_GT(firstAfterBending->y, crouched.y + 0.1f) << "still on its way down";
 }
 
 TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWithItsSound) {
@@ -404,19 +538,90 @@ TEST(RunnerTest, TheKitchenSearchCountsTheKeyAndTheDrawerAndTheKeyIsBackOnTheTab
     EXPECT_EQ(flags,
               (std::vector<std::string>{"Achieve KeyInHand", "Fail KeyInHand", "Achieve DrawerOpened",
                                         "Achieve KitchenSearched", "Achieve KeyInHand", "Fail KeyInHand"}));
-    // The second day puts the key the player dropped back where it lay on the table.
+    // The second day puts the key back where it lay on the table; the guard, walking through the hall,
+    // already did so on the first day.
     ASSERT_EQ(resets.size(), 1u);
-    const Json& from = resets[0]["from"];
-    const Json& to = resets[0]["to"];
-    EXPECT_GT(std::abs(from[1].get<float>() - 1.0f), 0.5f) << "the dropped key lay on the floor";
-    EXPECT_NEAR(to[0].get<float>(), 0.0f, 1e-3f);
-    EXPECT_NEAR(to[1].get<float>(), 1.0f, 1e-3f);
-    EXPECT_NEAR(to[2].get<float>(), -1.0f, 1e-3f);
+    for (const char* end : {"from", "to"}) {
+        const Json& at = resets[0][end];
+        EXPECT_NEAR(at[0].get<float>(), 0.0f, 1e-3f) << end;
+        EXPECT_NEAR(at[1].get<float>(), 1.0f, 1e-3f) << end;
+        EXPECT_NEAR(at[2].get<float>(), -1.0f, 1e-3f) << end;
+    }
+}
+
+TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakesItFromTheHand) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    bool keyInHand = false;
+    // Where the key lay and where the guard put it, each time it was not in the hand.
+    std::vector<std::pair<Json, Json>> dropped;
+    for (const Json& line : lines) {
+        const Json& v = line["values"];
+        if (line["kind"] == "items" && v["item"] == "Key") {
+            keyInHand = line["name"] == "Grabbed" ? true : line["name"] == "Dropped" ? false : keyInHand;
+        } else if (line["kind"] == "puzzles" && line["name"] == "ItemsRestored") {
+            EXPECT_EQ(v["by"], "Guard");
+            ASSERT_EQ(v["items"].size(), 1u);
+            const Json& key = v["items"][0];
+            EXPECT_EQ(key["item"], "Key");
+            if (keyInHand) {
+                EXPECT_EQ(key["from"], key["to"]) << "the key in the hand stays there";
+            } else if (key["from"] != key["to"]) {
+                dropped.emplace_back(key["from"], key["to"]);
+            }
+        }
+    }
+    // Dropped on the first day, it lay on the floor by the table until the guard came through the hall.
+    ASSERT_FALSE(dropped.empty());
+    EXPECT_LT(dropped[0].first[1].get<float>(), 0.5f);
+    EXPECT_EQ(dropped[0].second, Json::array({0.0, 1.0, -1.0})) << "back on the table";
+}
+
+TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2577, DemoScript().string());
+    std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
+    std::set<double> speeds;
+    std::vector<double> arrivals, walks;
+    for (const Json& line : lines) {
+        if (line["kind"] != "character" || line["values"]["character"] != "Cat") {
+            continue;
+        }
+        const std::string name = line["name"].get<std::string>();
+        const double time = line["time"].get<double>();
+        if (name == "WalkTo") {
+            road.push_back("walk");
+            walks.push_back(time);
+            speeds.insert(line["values"]["speed"].get<double>());
+            const Json& to = line["values"]["destination"];
+            const double x = to[0].get<double>(), z = to[2].get<double>();
+            EXPECT_TRUE(x > 6.0 && x < 12.0 && z > 6.0 && z < 11.0)
+                << "a waypoint of the living room: " << to;
+        } else if (name == "Arrival") {
+            road.push_back("arrive");
+            arrivals.push_back(time);
+        } else if (name == "Stay") {
+            road.push_back("stay");
+            EXPECT_EQ(line["values"]["seconds"], 3.0);
+        }
+    }
+    ASSERT_GE(arrivals.size(), 4u);
+    for (size_t i = 0; i + 2 < road.size(); i += 3) {
+        EXPECT_EQ(std::vector<std::string>(road.begin() + i, road.begin() + i + 3),
+                  (std::vector<std::string>{"walk", "arrive", "stay"}));
+    }
+    for (size_t i = 0; i + 1 < walks.size() && i < arrivals.size(); ++i) {
+        EXPECT_NEAR(walks[i + 1] - arrivals[i], 3.0, 0.05) << "it walks on three seconds after each arrival";
+    }
+    EXPECT_GE(speeds.size(), 4u) << "a fresh pace after each arrival";
+    for (const double speed : speeds) {
+        EXPECT_TRUE(speed == 0.8 || (speed >= 0.5 && speed <= 1.5)) << speed;
+    }
 }
 
 TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 1400, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 1877, DemoScript().string());
     // The gun's road after the stand-up: its button on the shared action control, the take, the two
     // darts counted down, and each dart reaching the target.
     std::vector<std::string> road;
@@ -424,7 +629,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
         const Json& values = line["values"];
-        if (line["frame"].get<int64_t>() < 1250) {
+        if (line["frame"].get<int64_t>() < 1727) {
             continue;
         }
         if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
@@ -446,7 +651,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2450, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2927, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -476,12 +681,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
                         "Close LivingRoomDoor", "Open WardrobeDoor",     // shut behind it; opened from inside
                         "noise 2 at 10.8,7.6",  "OpenHidingPlace Wardrobe",  // heard...
                         "Exit Wardrobe"}));                                  // ...and out
-    EXPECT_GT(PoseAt(lines, 1620).z, 7.0f) << "through the hall door into the hall";
+    EXPECT_GT(PoseAt(lines, 2097).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 6200, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 6677, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -540,18 +745,18 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     // The chain's and the coin's road: laid out from the pool, picked, each crate walked through, the coin
     // taken on the way back to its pool.
     std::vector<std::string> road;
-    int64_t gameLoaded = -1;
-    int64_t picked = -1;
+    std::optional<double> gameLoaded;
+    std::optional<double> picked;
     for (const Json& line : lines) {
         const Json& values = line["values"];
         if (line["kind"] == "scene" && line["name"] == "Game" && values["action"] == "loaded") {
-            gameLoaded = line["frame"].get<int64_t>();
+            gameLoaded = line["time"].get<double>();
         } else if (MessageOf(line) == "On Spawn Item of Coins") {
             road.push_back("pool hands out a coin");
         } else if (line["kind"] == "progressable") {
             std::string step = line["name"].get<std::string>() + " " + values["chain"].get<std::string>();
             if (line["name"] == "Picked") {
-                picked = line["frame"].get<int64_t>();
+                picked = line["time"].get<double>();
                 for (const Json& group : values["groups"]) {
                     step += " " + group.get<std::string>();
                 }
@@ -570,15 +775,15 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
               (std::vector<std::string>{"pool hands out a coin", "Picked SupplyChain BatteryCrate RopeCrate",
                                         "Progress SupplyChain 1", "Collected Coins back to its pool",
                                         "Completed SupplyChain SuppliesFound"}));
-    ASSERT_GE(gameLoaded, 0);
-    EXPECT_NEAR(static_cast<double>(picked - gameLoaded), 60.0, 2.0)
-        << "a second of game time after the level starts";
+    ASSERT_TRUE(gameLoaded && picked);
+    // The introduction pauses the game, and the wait with it.
+    EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4000 (the guard
-// catches the player at 5158).
-constexpr int kOutOfTheWardrobe = 2426;
-constexpr int kSecondDayFrames = 4000;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4477 (the guard
+// catches the player at 5630).
+constexpr int kOutOfTheWardrobe = 2903;
+constexpr int kSecondDayFrames = 4477;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -679,8 +884,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5060.
-constexpr int kSecondDayEnd = 5000;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5537.
+constexpr int kSecondDayEnd = 5477;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -813,10 +1018,10 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 
 // The guard starts at its post in the living room and walks to the hall's west end first. The first
 // day's script chooses the easy difficulty (the guard's stats give it a 60 degree cone) and walks through
-// the hall door at frame 1520.
+// the hall door at frame 1997.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3577, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -839,6 +1044,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
                         "BeginHide Wardrobe",                        // outwalked into the wardrobe
                         "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
@@ -846,16 +1052,108 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back from the hall, it sees him
                         "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
-    EXPECT_GE(*sightedAt, 1520) << "not before the hall door";
+    EXPECT_GE(*sightedAt, 1997) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
     EXPECT_GT(PoseAt(lines, *caughtAt).x, 6.0f) << "caught in the living room, by the statues";
 }
 
+// The charger's script: the bomb set off, then the storeroom opened beside it; the charger inside sees the
+// player, tackles and stuns him, and the blast ends the day.
+TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2900, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+    std::vector<std::string> road;
+    std::optional<int64_t> tackledAt;
+    std::optional<int64_t> endedAt;
+    float drawnSeconds = 0.0f;
+    bool dayOver = false;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const int64_t frame = line["frame"].get<int64_t>();
+        if (kind == "day") {
+            dayOver = name == "end";
+            road.push_back("day " + name);
+        } else if (kind == "door" && name == "Open") {
+            road.push_back("open " + line["values"]["door"].get<std::string>());
+        } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
+            EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
+            road.push_back(name);
+            if (name == "Tackle" && !tackledAt) {
+                tackledAt = frame;
+                drawnSeconds = line["values"]["seconds"].get<float>();
+            } else if (name == "EndTackle" && !endedAt) {
+                endedAt = frame;
+            }
+        } else if (message == "Patrol: CHANGE BEHAVIOUR to FollowPlayer" && tackledAt && !endedAt) {
+            road.push_back("sighted");
+        } else if (kind == "death") {
+            road.push_back("death");
+        }
+    }
+    // The stun sends the charger back to patrol, where it sights the stunned player again.
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"day start", "open StoreroomDoor", "Tackle", "sighted", "TackleStun",
+                                        "sighted", "EndTackle", "death", "day end", "day start"}));
+    ASSERT_TRUE(tackledAt && endedAt);
+    EXPECT_GE(drawnSeconds, 1.5f);
+    EXPECT_LE(drawnSeconds, 2.5f);
+    // Frames of 1/60 s: the end comes at the first frame past the drawn time.
+    EXPECT_NEAR(static_cast<double>(*endedAt - *tackledAt) / 60.0, drawnSeconds, 1.5 / 60.0);
+}
+
+// The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
+// coming through at frame 7327. The guard is stunned where it stands, its AI off for its stun time and the
+// hitter's three seconds, then walks and hunts again and catches him.
+TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    constexpr int64_t kThrow = 7327;
+    std::vector<std::string> road;
+    std::optional<double> hitAt;
+    std::optional<double> backAt;
+    std::optional<Json> stunnedAt;    // the guard's first pose after the hit
+    std::optional<Json> huntingFrom;  // and its first once its AI is back
+    for (const Json& line : lines) {
+        if (line["frame"].get<int64_t>() < kThrow) {
+            continue;
+        }
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        if (kind == "items" && name == "Dropped") {
+            road.push_back("dropped " + line["values"]["item"].get<std::string>());
+        } else if (kind == "enemy" && name == "HitByItem") {
+            road.push_back("hit by an item for " + line["values"]["seconds"].dump());
+            hitAt = line["time"].get<double>();
+        } else if (kind == "enemy" && (name == "AIOff" || name == "AIOn" || name == "OnKillPlayerBegin")) {
+            road.push_back(name);
+        } else if (message == "Enable AI") {
+            road.push_back(message);
+            backAt = line["time"].get<double>();
+        } else if (kind == "enemy" && name == "pose" && hitAt) {
+            std::optional<Json>& pose = backAt ? huntingFrom : stunnedAt;
+            pose = pose.value_or(line["values"]["position"]);
+        }
+    }
+    ASSERT_GE(road.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(road.begin(), road.begin() + 6),
+              (std::vector<std::string>{"dropped Shoe", "hit by an item for 2.0", "AIOff", "Enable AI",
+                                        "AIOn", "OnKillPlayerBegin"}));
+    ASSERT_TRUE(hitAt && backAt);
+    EXPECT_NEAR(*backAt - *hitAt, 3.0 + 2.0, 0.05) << "the hitter's 3 s plus the shoe's stun time";
+    ASSERT_TRUE(stunnedAt && huntingFrom);
+    EXPECT_LT((*huntingFrom)[2].get<float>(), (*stunnedAt)[2].get<float>() - 0.2f)
+        << "it walks on towards the player once the AI is back";
+}
+
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3000, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3477, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;

@@ -16,7 +16,6 @@
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "foundation/composition/standins/TakeSelectedItemOnClick.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
-#include "game/flow/loop/standins/ServiceStandIns.h"
 
 namespace Zundrel::Composition {
 
@@ -39,10 +38,8 @@ std::vector<StandInType> StandInTypes() {
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
         {"CurrencyStandIn", &RegisterStandIn<CurrencyStandIn>},
     };
-    for (const auto& more :
-         {Game::StandIns::GameFlowLoopStandInTypes(), Game::StandIns::GameFlowServiceStandInTypes()}) {
-        types.insert(types.end(), more.begin(), more.end());
-    }
+    const auto loop = Game::StandIns::GameFlowLoopStandInTypes();
+    types.insert(types.end(), loop.begin(), loop.end());
     return types;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ITimeAdapter.h"
 #include "game/audio/interface/IAudioProvider.h"
 #include "game/flow/interface/IGameRestarter.h"
@@ -189,11 +190,16 @@ Engine::Task<> AudioZonesController::Transition(std::string sound, Engine::Cance
         transitionInterrupted_ = true;
     }
     doingTransition_ = true;
+    Engine::AudioManager* manager = world().Get<Engine::AudioManager>();
+    const float volume = manager != nullptr ? manager->GroupVolume(sound).value_or(1.0f) : 1.0f;
+    Engine::Trace::Record("audio", "AmbienceCrossFade",
+                          {{"from", currentAmbientSound_},
+                           {"to", sound},
+                           {"volume", volume},
+                           {"seconds", Engine::Trace::Seconds(transitionDuration)}});
     if (!currentAmbientSound_.empty() && audioProvider != nullptr) {
         audioProvider->StopSoundWithFade(currentAmbientSound_, transitionDuration);
     }
-    Engine::AudioManager* manager = world().Get<Engine::AudioManager>();
-    const float volume = manager != nullptr ? manager->GroupVolume(sound).value_or(1.0f) : 1.0f;
     if (audioProvider != nullptr) {
         std::unique_ptr<IAudioResult> played = audioProvider->PlaySound(sound, 0.0f, 1.0f, 0.0f);
         if (played != nullptr && manager != nullptr) {

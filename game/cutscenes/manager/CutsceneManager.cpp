@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "engine/ui/Image.h"
 #include "foundation/interface/IPauseController.h"
 #include "foundation/interface/ISettings.h"
@@ -133,6 +134,7 @@ Engine::Task<> CutsceneManager::PlayCutscene(ICutscene* cutscene, float fadeOutD
         player->PlayerCamera()->SetRenderItems(false);
     }
     HideGame(*cutscene, cancellationToken);
+    Engine::Trace::Record("cutscene", "Begin", {{"cutscene", cutscene->CutSceneName()}});
     onCutsceneBegin_.Invoke();
     const bool darker = settings != nullptr && settings->Darker();
     if (darker && !cutscene->Fog()) {
@@ -149,9 +151,11 @@ Engine::Task<> CutsceneManager::PlayCutscene(ICutscene* cutscene, float fadeOutD
     if (!keepActiveOnEnd) {
         object.SetActive(false);
     }
+    Engine::Trace::Record("cutscene", "End", {{"cutscene", cutscene->CutSceneName()}});
     onCutsceneEnd_.Invoke();
     if (showGameOnEnd) {
         co_await ShowGame(*cutscene, cancellationToken);
+        Engine::Trace::Record("cutscene", "GameShown", {{"cutscene", cutscene->CutSceneName()}});
     }
     cutscene->SetCutsceneFinished();
     if (player != nullptr && player->PlayerCamera() != nullptr) {

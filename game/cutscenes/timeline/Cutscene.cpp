@@ -6,6 +6,7 @@
 #include "engine/async/WhenAny.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ITimeAdapter.h"
 
 namespace Zundrel::Game::Cutscenes {
@@ -92,6 +93,10 @@ void Cutscene::Skip() {
         if (skipToEnd) {
             SetTime(Duration() - std::min(cutsceneDurationSinceSkip, LeftTime()));
         }
+        Engine::Trace::Record("cutscene", "Skip",
+                              {{"cutscene", cutSceneName},
+                               {"at", Engine::Trace::Seconds(skippedTime_)},
+                               {"to", Engine::Trace::Seconds(CurrentTime())}});
     }
     if (ICutsceneSubtitles* s = Subtitles()) {
         s->StopSubtitles();

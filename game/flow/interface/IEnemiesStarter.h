@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/Task.h"
 #include "engine/events/Event.h"
+
+namespace Zundrel::Engine {
+class SceneObject;
+}
 
 namespace Zundrel::Game {
 
@@ -12,6 +18,8 @@ public:
 
     // Raised when a kill has ended or the player died by accident.
     virtual Engine::Event<>& OnPlayerIsDead() = 0;
+    // The enemy objects of its list that still exist, in list order.
+    virtual std::vector<Engine::SceneObject*> Enemies() const = 0;
     // Records and hides the active enemies marked to be hidden during cutscenes.
     virtual void HideEnemiesOnCutscene() = 0;
     // Shows them again and restarts those recorded; runs on by itself.

@@ -39,7 +39,7 @@ public:
     void OnDestroy() override;
 
     // The enemy objects, in start order (destroyed ones left out).
-    std::vector<Engine::SceneObject*> Enemies() const;
+    std::vector<Engine::SceneObject*> Enemies() const override;
     std::vector<Engine::SceneObject*> EnemiesPlayChaseMusic() const { return Enemies(); }
     // Raised when a kill has ended or the player died by accident.
     Engine::Event<>& OnPlayerIsDead() override { return onPlayerIsDead_; }

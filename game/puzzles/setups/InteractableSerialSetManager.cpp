@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/trace/Trace.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/interaction/interface/IInteractable.h"
 
@@ -85,7 +86,27 @@ void CallToRestorerOnEnemyTriggerEnter::OnTriggerEnter(Engine::Collider& other) 
         return;
     }
     if (ItemPositionRestorer* items = restorer.Get()) {
+        if (!Engine::Trace::IsEnabled()) {
+            items->RestoreItems();
+            return;
+        }
+        // Traced as where each item was and where it was put back.
+        std::vector<const Engine::SceneObject*> objects;
+        nlohmann::ordered_json moved = nlohmann::ordered_json::array();
+        for (const Engine::Ref<Engine::SceneObject>& item : items->itemsToRestore) {
+            if (const Engine::SceneObject* object = item.Get()) {
+                objects.push_back(object);
+                moved.push_back({{"item", object->name},
+                                 {"from", Engine::Trace::Position(object->transform().position())}});
+            }
+        }
         items->RestoreItems();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            moved[i]["to"] = Engine::Trace::Position(objects[i]->transform().position());
+        }
+        Engine::Trace::Record(
+            "puzzles", "ItemsRestored",
+            {{"by", other.gameObject().name}, {"restorer", items->gameObject().name}, {"items", moved}});
     } else {
         Engine::Log::Error("CallToRestorerOnEnemyTriggerEnter on '" + gameObject().name +
                            "': field 'restorer' is empty; nothing is put back");

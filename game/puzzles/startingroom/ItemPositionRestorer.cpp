@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/interface/IPlayer.h"
 
 namespace Zundrel::Game::Puzzles {
 
@@ -32,7 +33,9 @@ void ItemPositionRestorer::Awake() {
 void ItemPositionRestorer::RestoreItems() {
     for (const Placement& placement : placements_) {
         Engine::SceneObject* item = placement.item.Get();
-        if (item == nullptr) {
+        // An item in the player's hand lies under the player: taking it from there would leave the hand
+        // holding an item that lies on its table.
+        if (item == nullptr || item->GetComponentInParent<Player::IPlayer>(true) != nullptr) {
             continue;
         }
         if (auto* body = item->GetComponent<Engine::Rigidbody>()) {

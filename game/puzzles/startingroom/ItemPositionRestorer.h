@@ -17,7 +17,8 @@ public:
 
     // Records each item's world pose and parent.
     void Awake() override;
-    // Each item, in list order: its body made kinematic, back under its parent, at its recorded pose.
+    // Each item, in list order: its body made kinematic, back under its parent, at its recorded pose; an
+    // item in the player's hand stays there.
     void RestoreItems();
 
     template <class F>

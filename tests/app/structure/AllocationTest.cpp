@@ -41,17 +41,20 @@ struct Frame {
     std::int64_t poses = 0;
 };
 
-// The demo's first day, played by a script of its own: from when the player has the controls, it walks
-// (walking joystick held forward and right) while it looks around (look joystick held right), so the
-// loop, the movement, the camera, the selection ray and the interaction prompts all run every frame.
-// The enemy stand-in ends the day well after the frames measured.
-constexpr int kWarmUpUntil = 1000;
+// The demo's first day, played by a script of its own: it skips the introduction (its button at the top
+// right), and from when the player has the controls it walks (walking joystick held forward and right)
+// while it looks around (look joystick held right), so the loop, the movement, the camera, the selection
+// ray and the interaction prompts all run every frame. The guard catches the player well after the frames
+// measured.
+constexpr int kWarmUpUntil = 1477;
 constexpr int kMeasuredFrames = 300;
 constexpr const char* kScript =
-    "frame 800 touch 0 began 160 150\n"
-    "frame 801 touch 0 moved 220 250\n"
-    "frame 802 touch 1 began 660 150\n"
-    "frame 803 touch 1 moved 690 150\n";
+    "frame 400 touch 5 began 1840 1000\n"
+    "frame 402 touch 5 ended 1840 1000\n"
+    "frame 1277 touch 0 began 160 150\n"
+    "frame 1278 touch 0 moved 220 250\n"
+    "frame 1279 touch 1 began 660 150\n"
+    "frame 1280 touch 1 moved 690 150\n";
 
 TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
     std::random_device random;

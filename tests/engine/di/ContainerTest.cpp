@@ -162,6 +162,26 @@ TEST_F(ContainerTest, TemplateSingletonsAreCopiedOnceInjectedBeforeAwakeAndKeptA
     EXPECT_THROW(container.Bind<IFlushable>().FromComponentInNewPrefab(nullptr), InjectionError);
 }
 
+TEST_F(ContainerTest, TemplateSingletonsThatInjectEachOtherGetTheOneInstanceOfEach) {
+    const auto controlsTemplate = Template::FromText(
+        R"({ "objects": [ { "id": 1, "name": "Controls", "components": [ { "type": "Controls" } ] } ] })",
+        "templates/Controls.template.json", types);
+    const auto cutscenesTemplate = Template::FromText(
+        R"({ "objects": [ { "id": 1, "name": "Cutscenes", "components": [ { "type": "Cutscenes" } ] } ] })",
+        "templates/Cutscenes.template.json", types);
+    container.Bind<IControls>().FromComponentInNewPrefab(controlsTemplate).AsSingle();
+    container.Bind<ICutscenes>().FromComponentInNewPrefab(cutscenesTemplate).AsSingle();
+
+    auto* controls = dynamic_cast<Controls*>(container.Resolve<IControls>());
+    auto* cutscenes = dynamic_cast<Cutscenes*>(container.Resolve<ICutscenes>());
+    ASSERT_TRUE(controls != nullptr && cutscenes != nullptr);
+    EXPECT_EQ(controls->cutscenes, cutscenes);
+    EXPECT_EQ(cutscenes->controls, controls);
+    EXPECT_EQ(world.objectCount(), 2u);
+    // The second was made while the first was being injected, so it woke first.
+    EXPECT_THAT(Events(), ElementsAre("Awake Cutscenes", "Awake Controls"));
+}
+
 TEST_F(ContainerTest, ATemplateSingletonWhoseObjectWasDestroyedIsMadeAgain) {
     container.Bind<IClock>().To<ManualClock>().AsSingle();
     container.Bind<IAudio>().FromComponentInNewPrefab(audioTemplate).AsSingle();

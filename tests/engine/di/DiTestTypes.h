@@ -127,6 +127,28 @@ public:
     IClock* clock = nullptr;
 };
 
+// Two services on templates of their own that inject each other, as a game's controls and its cutscenes do.
+class IControls {
+public:
+    virtual ~IControls() = default;
+};
+class ICutscenes {
+public:
+    virtual ~ICutscenes() = default;
+};
+class Controls final : public Component, public IControls {
+public:
+    void Inject(ICutscenes* c) { cutscenes = c; }
+    void Awake() override { Events().push_back("Awake Controls"); }
+    ICutscenes* cutscenes = nullptr;
+};
+class Cutscenes final : public Component, public ICutscenes {
+public:
+    void Inject(IControls* c) { controls = c; }
+    void Awake() override { Events().push_back("Awake Cutscenes"); }
+    IControls* controls = nullptr;
+};
+
 class GameInstaller final : public Installer {
 public:
     AssetRef<Template> audio;
@@ -160,6 +182,8 @@ inline void RegisterTestTypes(TypeRegistry& types) {
     RegisterInjectableComponent<AudioPlayer>(types, "AudioPlayer");
     RegisterInjectableComponent<Guard>(types, "Guard");
     RegisterInjectableComponent<Watch>(types, "Watch");
+    RegisterInjectableComponent<Controls>(types, "Controls");
+    RegisterInjectableComponent<Cutscenes>(types, "Cutscenes");
     RegisterInjectableComponent<GameInstaller>(types, "GameInstaller");
     RegisterInjectableComponent<LevelInstaller>(types, "LevelInstaller");
 }

@@ -65,6 +65,7 @@ class FakePauseView final : public Views::GameView, public virtual Views::IPause
 public:
     Engine::Event<>& OnContinueGameActionBegin() override { return onContinue_; }
     Engine::Event<>& OnExitGameActionBegin() override { return onExit_; }
+    Engine::Task<> BackToMenu(Engine::CancellationToken token) override { return Hide(token); }
     // The screen reads the pause state as an injected view would.
     void Use(Game::IPauseController& controller) { pauseController_ = &controller; }
 

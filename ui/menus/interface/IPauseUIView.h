@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/events/Event.h"
 #include "ui/framework/interface/IWindow.h"
 
@@ -12,6 +14,8 @@ public:
     virtual Engine::Event<>& OnContinueGameActionBegin() = 0;
     // Raised when the player chooses to leave the game.
     virtual Engine::Event<>& OnExitGameActionBegin() = 0;
+    // Hides the screen on the way back to the menu.
+    virtual Engine::Task<> BackToMenu(Engine::CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace Zundrel::Views

@@ -14,12 +14,14 @@ void CannotWalk(const Engine::Component& patrol, const char* type, const std::st
                        "; the character stands");
 }
 
+// Background characters draw from the ambient source: they never shift the game's own draws.
+size_t DrawIndex(size_t count) {
+    return static_cast<size_t>(Engine::Random::AmbientRange(0, static_cast<int>(count)));
+}
+
 template <class T>
 T* Draw(const std::vector<Engine::Ref<T>>& list) {
-    if (list.empty()) {
-        return nullptr;
-    }
-    return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))].Get();
+    return list.empty() ? nullptr : list[DrawIndex(list.size())].Get();
 }
 
 }  // namespace
@@ -49,7 +51,10 @@ void CharacterPatrolByZones::WalkToNewDestination() {
         CannotWalk(*this, "CharacterPatrolByZones", "field 'zones' names no zone");
         return;
     }
-    const Scene::ZoneWaypointData* waypoint = zone->GetRandomWaypoint();
+    // One of the zone's waypoints, uniformly, as the zone's own draw does.
+    const std::vector<Scene::ZoneWaypointData*>& waypoints = zone->Waypoints();
+    const Scene::ZoneWaypointData* waypoint =
+        waypoints.empty() ? nullptr : waypoints[DrawIndex(waypoints.size())];
     if (waypoint == nullptr) {
         CannotWalk(*this, "CharacterPatrolByZones", "zone '" + zone->gameObject().name + "' has no waypoint");
         return;

@@ -144,7 +144,7 @@ Engine::Task<> BeginBehaviourOnCharacterWalkerDestinationReached::BeginAfterStay
 
 void RandomWalkSpeedOnWalkerDestinationReached::DoOnDestinationReached() {
     if (CharacterWalkerNavigation* walker = characterWalkerNavigation.Get()) {
-        walker->SetWalkSpeed(Engine::Random::Range(minSpeedValue, maxSpeedValue));
+        walker->SetWalkSpeed(Engine::Random::AmbientRange(minSpeedValue, maxSpeedValue));
     }
 }
 
@@ -154,7 +154,7 @@ void ChangeAnimatorIntParameterOnWalkerDestinationReached::DoOnDestinationReache
         MissingField(*this, "ChangeAnimatorIntParameterOnWalkerDestinationReached", "animator");
         return;
     }
-    a->SetFloat(parameterName, static_cast<float>(Engine::Random::Range(0, maxValue)));
+    a->SetFloat(parameterName, static_cast<float>(Engine::Random::AmbientRange(0, maxValue)));
 }
 
 void BeginCharacterBehaviourOnStart::Start() {
@@ -167,7 +167,7 @@ void BeginCharacterBehaviourOnStart::Start() {
 
 void RandomizeAnimationTimeOnStart::OnEnable() {
     if (Engine::Animator* animator = GetComponent<Engine::Animator>()) {
-        animator->CrossFade(animationName, 0.1f, 0, Engine::Random::Range(0.0f, 1.0f));
+        animator->CrossFade(animationName, 0.1f, 0, Engine::Random::AmbientRange(0.0f, 1.0f));
     }
 }
 

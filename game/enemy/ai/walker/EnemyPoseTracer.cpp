@@ -16,11 +16,32 @@ void EnemyPoseTracer::Start() {
     if (detector_ != nullptr) {
         detector_->OnEnterZone().Add(this, &EnemyPoseTracer::OnEnterZone);
     }
+    disabler_ = GetComponent<Abilities::EnemyDisabler>();
+    if (Abilities::EnemyDisabler* disabler = disabler_.Get()) {
+        disabler->OnDisableAI().Add(this, &EnemyPoseTracer::OnDisableAI);
+        disabler->OnEnableAI().Add(this, &EnemyPoseTracer::OnEnableAI);
+    }
 }
 
 void EnemyPoseTracer::OnDestroy() {
     if (detector_ != nullptr) {
         detector_->OnEnterZone().Remove(this, &EnemyPoseTracer::OnEnterZone);
+    }
+    if (Abilities::EnemyDisabler* disabler = disabler_.Get()) {
+        disabler->OnDisableAI().Remove(this, &EnemyPoseTracer::OnDisableAI);
+        disabler->OnEnableAI().Remove(this, &EnemyPoseTracer::OnEnableAI);
+    }
+}
+
+void EnemyPoseTracer::OnDisableAI() {
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("enemy", "AIOff", {{"enemy", gameObject().name}});
+    }
+}
+
+void EnemyPoseTracer::OnEnableAI() {
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("enemy", "AIOn", {{"enemy", gameObject().name}});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/enemy/ai/interface/IEnemyWalkerProvider.h"
 #include "game/enemy/ai/interface/IPathCalculator.h"
 #include "game/enemy/ai/walker/EnemyWalkerNavigation.h"
 
@@ -31,8 +32,8 @@ public:
     void Init() override {}
 };
 
-// Exposes one walker; nothing in the game reads it.
-class EnemyWalkerProvider : public Engine::Component {
+// Exposes one walker to the animation volumes that a body part enters.
+class EnemyWalkerProvider : public Engine::Component, public IEnemyWalkerProvider {
 public:
     Engine::Ref<EnemyWalkerNavigation> enemyWalker;
 
@@ -41,7 +42,7 @@ public:
         f.Field("enemyWalker", &EnemyWalkerProvider::enemyWalker);
     }
 
-    IEnemyWalker* EnemyWalker() const { return enemyWalker.Get(); }
+    IEnemyWalker* EnemyWalker() const override { return enemyWalker.Get(); }
 };
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/trace/Trace.h"
 #include "game/enemy/ai/interface/ITarget.h"
 #include "game/player/interface/IItemsSelector.h"
 #include "game/world/interface/ITackleHitWall.h"
@@ -67,6 +68,9 @@ void EnemyTackleAttack::StartTackle() {
     onTackle_.Invoke();
     tackling_ = true;
     const float seconds = Engine::Random::Range(minTackleDuration, maxTackleDuration);
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("enemy", "Tackle", {{"enemy", gameObject().name}, {"seconds", seconds}});
+    }
     endTackle_.Schedule(Engine::Seconds(seconds), [this] { InvokeEndTackle(); });
 }
 
@@ -75,6 +79,9 @@ void EnemyTackleAttack::InvokeEndTackle() {
     tackling_ = false;
     if (Engine::SceneObject* volume = tackleTrigger.Get()) {
         volume->SetActive(false);
+    }
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("enemy", "EndTackle", {{"enemy", gameObject().name}});
     }
     onEndTackle_.Invoke();
 }
@@ -106,6 +113,9 @@ Engine::Task<> EnemyTacklePlayer::StunPlayer(Engine::Transform*, Engine::Cancell
     if (enemyAlive && player->Alive()) {
         if (Player::IItemsSelector* selector = player->ItemsSelector()) {
             selector->Stop();
+        }
+        if (Engine::Trace::IsEnabled()) {
+            Engine::Trace::Record("enemy", "TackleStun", {{"enemy", gameObject().name}});
         }
         onStun_.Invoke();
         player->Stun();

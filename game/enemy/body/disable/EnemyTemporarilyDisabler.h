@@ -12,6 +12,7 @@
 #include "game/enemy/body/interface/EnemyDisabler.h"
 #include "game/enemy/body/interface/IDeactivatable.h"
 #include "game/enemy/body/interface/IEnemyAnimator.h"
+#include "game/enemy/body/interface/IEnemyTemporarilyDisabler.h"
 #include "game/enemy/body/life/KillableEnemy.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/player/interface/IPlayer.h"
@@ -20,7 +21,7 @@ namespace Zundrel::Game::IA::Enemy::Abilities {
 
 // Takes an enemy out of play for a while, alive: the AI and walking stop for the disable time (a cutscene
 // beginning meanwhile replaces the time left by its duration), then the enemy walks and thinks again.
-class EnemyTemporarilyDisabler : public Engine::Component {
+class EnemyTemporarilyDisabler : public Engine::Component, public IEnemyTemporarilyDisabler {
 public:
     // The object carrying the enemy's animator facade.
     Engine::Ref<Engine::SceneObject> enemyAnimatorAbility;
@@ -49,7 +50,7 @@ public:
     }
 
     // Raised with true when a disable begins and false when it ends.
-    Engine::Event<bool>& OnTemporarilyDisabled() { return onTemporarilyDisabled_; }
+    Engine::Event<bool>& OnTemporarilyDisabled() override { return onTemporarilyDisabled_; }
 
     Engine::Task<> DisableTemp(Engine::CancellationToken token);
     Engine::Task<> DisableTemp(float seconds, Engine::CancellationToken token);

@@ -3,13 +3,25 @@
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/trace/Trace.h"
 #include "game/enemy/body/interface/IEnemyAnimator.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/interaction/interface/IGrabbable.h"
 
 namespace Zundrel::Game::IA::Enemy::HitEnemy {
+
+namespace {
+
+// The name of the enemy the facade belongs to.
+std::string ComponentName(Abilities::IEnemyAnimator& facade) {
+    const Engine::Component* component = Engine::ComponentOf(&facade);
+    return component != nullptr ? component->gameObject().name : std::string();
+}
+
+}  // namespace
 
 Engine::Task<> HittableByProjectilBase::Hit(float time) {
     if (isHit_) {
@@ -70,6 +82,11 @@ Engine::Task<> HittableByItem::GetHitByItem(float disableTime) {
     if (facade == nullptr) {
         hitted_ = false;
         co_return;
+    }
+    if (Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record(
+            "enemy", "HitByItem",
+            {{"enemy", ComponentName(*facade)}, {"seconds", static_cast<double>(disableTime)}});
     }
     const Engine::Animator* animator = facade->Animator();
     const bool lowOrHanging =

@@ -44,22 +44,22 @@ TEST_F(StandInsTest, OnlyTheStandInsTheDataNamesAreRegistered) {
     // "type" and a file that does not parse.
     Write("Game.scene.json", R"({"objects": [{"id": 1, "name": "Level", "components": [{"type": "Transform"}],
         "children": [{"id": 2, "name": "Enemy", "components": [{"type": "StandInEnemy"}]}]}]})");
-    Write("templates/Music.template.json",
-          R"({"objects": [{"id": 1, "name": "Music", "components": [{"type": "StandInMusicController"}]}]})");
+    Write(
+        "templates/Transition.template.json",
+        R"({"objects": [{"id": 1, "name": "Transition", "components": [{"type": "StandInTransitionView"}]}]})");
     Write("Hints.asset.json", R"({"type": "HintsStandIn", "fields": {}})");
     Write("Broken.scene.json", R"({"objects": [{"components": [{"type": "StandInMainMenu"})");
 
     Engine::TypeRegistry registry;
     const std::vector<std::string> used = RegisterStandInsNamedIn(registry, folder);
 
-    EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInMusicController"}));
-    EXPECT_NE(registry.FindComponent("StandInMusicController"), nullptr);
+    EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInTransitionView"}));
+    EXPECT_NE(registry.FindComponent("StandInTransitionView"), nullptr);
     EXPECT_NE(registry.FindComponent("StandInEnemy"), nullptr);
-    for (const char* left :
-         {"HintsStandIn", "StandInMainMenu", "AnalyticsStandIn", "StandInCutsceneManager"}) {
+    for (const char* left : {"HintsStandIn", "StandInMainMenu", "AnalyticsStandIn", "GameOverViewStandIn"}) {
         EXPECT_EQ(registry.FindComponent(left), nullptr) << left;
     }
-    EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInMusicController");
+    EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInTransitionView");
 }
 
 TEST_F(StandInsTest, DataWithoutStandInsRegistersNoneAndSaysSo) {

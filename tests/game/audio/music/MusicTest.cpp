@@ -114,6 +114,7 @@ class FakeEnemies final : public Engine::Component, public IEnemiesStarter {
 public:
     Engine::Event<> onDead;
     Engine::Event<>& OnPlayerIsDead() override { return onDead; }
+    std::vector<Engine::SceneObject*> Enemies() const override { return {}; }
     void HideEnemiesOnCutscene() override {}
     Engine::Task<> ShowEnemiesAfterCutscene(bool) override { return Engine::CompletedTask(); }
 };

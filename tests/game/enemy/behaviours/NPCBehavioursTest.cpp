@@ -48,12 +48,6 @@ public:
     }
 };
 
-class AnimationPlayerProbe final : public EnemyAnimatorAnimationPlayer {
-public:
-    Lines* lines = nullptr;
-    void PlayAnimation() override { lines->push_back("play " + gameObject().name); }
-};
-
 // A character with the animator facade and its walker, in the enemy body world (0.1 s frames).
 class NPCBehavioursTest : public ::testing::Test, protected Testing::EnemyBodyWorld {
 protected:
@@ -262,8 +256,11 @@ TEST_F(NPCBehavioursTest, TheSettledCharacterPlaysTheAnimationPlayerOfTheCurrent
     auto& player = Object("Script").AddComponent<RestingNPCAnimationPlayer>();
     player.restBehaviour = &rest;
     for (const char* name : {"Sweep", "Cook", "Sit"}) {
-        auto& step = Object(name).AddComponent<AnimationPlayerProbe>();
-        step.lines = &lines;
+        // Each step walks the character to its own spot and plays there.
+        Engine::SceneObject& spot = Object(name);
+        auto& step = spot.AddComponent<EnemyAnimatorAnimationPlayer>();
+        step.animator = character;
+        step.transformWhereDoAnimation = &spot;
         player.animationPlayers.push_back(&step);
     }
     world.RunStarts();
@@ -273,12 +270,12 @@ TEST_F(NPCBehavioursTest, TheSettledCharacterPlaysTheAnimationPlayerOfTheCurrent
         rest.SetBehaviourFinished();
     };
     settle();
-    EXPECT_EQ(lines, (Lines{"play Sweep", "close eyes", "stop resting"}));
+    EXPECT_EQ(lines, (Lines{"animator StopAt Sweep 0 clips", "close eyes", "stop resting"}));
     player.Progress();
     player.Progress();
     lines.clear();
     settle();
-    EXPECT_EQ(lines.front(), "play Sit");
+    EXPECT_EQ(lines.front(), "animator StopAt Sit 0 clips");
     player.Progress();
     EXPECT_EQ(player.CurrentProgress(), 0) << "three steps on, back to the first";
     player.Progress(3);
@@ -286,7 +283,7 @@ TEST_F(NPCBehavioursTest, TheSettledCharacterPlaysTheAnimationPlayerOfTheCurrent
     player.Progress(1);
     lines.clear();
     settle();
-    EXPECT_EQ(lines.front(), "play Cook");
+    EXPECT_EQ(lines.front(), "animator StopAt Cook 0 clips");
 }
 
 }  // namespace

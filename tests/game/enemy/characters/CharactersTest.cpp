@@ -197,8 +197,10 @@ TEST_F(CharactersTest, APatrollingCharacterStaysAtEachDestinationAndWalksOnAtThe
         EXPECT_EQ(journey[i + 1], std::to_string(arrivedAt) + " Stay 2.0");
         EXPECT_EQ(journey[i + 2], std::to_string(arrivedAt + 20) + " WalkTo 2.0") << "two seconds later";
     }
-    const float x = std::abs(Position().x);
-    EXPECT_TRUE(x < 0.6f || std::abs(x - 4.0f) < 0.6f) << "between or at the waypoints";
+    for (const auto& arrival : trace.OfKind("character", "Arrival")) {
+        const float x = arrival["values"]["position"][0].get<float>();
+        EXPECT_NEAR(std::abs(x), 4.0f, 0.55f) << "at one of the garden's waypoints";
+    }
 }
 
 // A death stops the character and bars its walks, also the one its running stay ends in; the recovery lets

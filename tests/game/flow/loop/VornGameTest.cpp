@@ -20,7 +20,6 @@
 #include "game/flow/loop/GameRestarter.h"
 #include "game/flow/loop/VornGameServices.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
-#include "game/flow/loop/standins/ServiceStandIns.h"
 #include "game/flow/progress/BasicGameProgressService.h"
 #include "game/flow/progress/RouteManager.h"
 #include "tests/game/audio/FakeAudioProvider.h"
@@ -606,14 +605,9 @@ TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAn
     auto& standInMenu = world.CreateObject("StandInMenu", nullptr, &world.persistentScene())
                             .AddComponent<StandIns::StandInMainMenu>();
     game->mainMenu = &standInMenu;
-    Engine::SceneObject& services = world.CreateObject("StandInServices", nullptr, &world.persistentScene());
     static Audio::Testing::FakeAudioProvider audio;
     game->audioProvider = &audio;
-    game->musicController = &services.AddComponent<StandIns::StandInMusicController>();
     game->noiseManager = &noise;
-    auto& standInCutscenes = services.AddComponent<StandIns::StandInCutsceneManager>();
-    game->cutsceneManager = &standInCutscenes;
-    cutScenesProvider->cutsceneManager = &standInCutscenes;
     // The loop has not started yet: its input controller is still to be found on its object.
     world.DestroyImmediate(*input);
     game->gameObject().AddComponent<StandIns::StandInPlayerInput>();
@@ -640,8 +634,8 @@ TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAn
     EXPECT_EQ(stages, (Lines{"OnStartSession", "OnClickStartGame", "OnMainGameStart", "OnStartGame",
                              "OnStartLevel", "OnMainGamePlayerDeath", "OnEndGame", "OnGameOver"}));
     EXPECT_TRUE(log.Contains("StandIn: enemy 'Enemy' kills the player"));
-    EXPECT_TRUE(log.Contains("StandIn: cutscene 'GameOverDefault' plays"));
-    EXPECT_TRUE(log.Contains("StandIn: playlist 'Menu'"));
+    EXPECT_EQ(journal.Count("Cutscene.Play(GameOverDefault,5,keep,-)"), 1);
+    EXPECT_EQ(journal.Count("Music.StartPlaylist(Menu)"), 1);
 }
 
 }  // namespace

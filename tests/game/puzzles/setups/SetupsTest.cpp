@@ -18,6 +18,7 @@
 #include "tests/game/enemy/FakeEnemyAI.h"
 #include "tests/game/flow/items/ItemsFixture.h"
 #include "tests/game/interaction/FakeItemSource.h"
+#include "tests/game/player/FakePlayer.h"
 #include "tests/game/puzzles/PuzzleFixture.h"
 
 namespace Zundrel::Game::Puzzles {
@@ -54,6 +55,8 @@ public:
 private:
     Engine::Event<> met_;
 };
+
+class PlayerComponent final : public Engine::Component, public Player::Testing::FakePlayer {};
 
 class FakeCheatElement final : public Engine::Component, public Data::Progression::Cheat::ICheatElement {
 public:
@@ -238,14 +241,22 @@ TEST_F(SetupsTest, AnEnemyWalkingThroughTheRestorerVolumePutsTheItemsBackThePlay
     key.transform().SetPosition({5.0f, 0.0f, 5.0f});  // dropped by the player
 
     Engine::SceneObject& player = Object("Player");
+    player.AddComponent<PlayerComponent>();
     volume.OnTriggerEnter(player.AddComponent<Engine::CharacterController>());
     EXPECT_EQ(key.transform().parent(), nullptr) << "the player walks through: nothing";
 
     Engine::SceneObject& guard = Object("Guard");
     guard.AddComponent<IA::Testing::FakeEnemyAI>();
-    volume.OnTriggerEnter(guard.AddComponent<Engine::CapsuleCollider>());
+    Engine::Collider& guardBody = guard.AddComponent<Engine::CapsuleCollider>();
+    volume.OnTriggerEnter(guardBody);
     EXPECT_EQ(key.transform().parent(), &table.transform());
     EXPECT_EQ(key.transform().position(), Engine::Vector3(0.0f, 1.0f, 0.0f)) << "back on the table";
+
+    // Taken into the player's hand: an enemy walking through leaves it there.
+    Engine::SceneObject& hand = Object("Hand", &player);
+    key.transform().SetParent(&hand.transform(), false);
+    volume.OnTriggerEnter(guardBody);
+    EXPECT_EQ(key.transform().parent(), &hand.transform());
 }
 
 TEST_F(SetupsTest, TheCardReaderLockerTakesNewConditionsAndTheItemAndTheCheatSolvesIt) {

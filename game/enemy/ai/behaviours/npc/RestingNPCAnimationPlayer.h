@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "game/enemy/ai/behaviours/npc/NPCBehaviours.h"
-#include "game/enemy/ai/interface/EnemyAnimatorAnimationPlayer.h"
+#include "game/enemy/ai/behaviours/shower/EnemyObjectShower.h"
 #include "game/enemy/ai/interface/IProgressableBehaviour.h"
 
 namespace Zundrel::Game::IA::Enemy::Behaviour {

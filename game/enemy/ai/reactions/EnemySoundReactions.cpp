@@ -1,0 +1,149 @@
+#include "game/enemy/ai/reactions/EnemySoundReactions.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterController.h"
+#include "game/enemy/body/interface/EnemySoundRules.h"
+#include "game/enemy/body/interface/IEnemyAnimator.h"
+#include "game/player/interface/IPlayerMovement.h"
+
+namespace Zundrel::Game::IA::Enemy {
+
+bool PlayerNearKillPoint(const Player::IPlayer& player, const Engine::Transform& killTransform) {
+    const Player::IPlayerMovement* movement = player.PlayerMovement();
+    const Engine::CharacterController* controller =
+        movement != nullptr ? movement->CharacterController() : nullptr;
+    if (controller == nullptr) {
+        return false;
+    }
+    return glm::distance(controller->transform().position(), killTransform.position()) < 1.5f;
+}
+
+void PlaySoundAfterAttack::Start() {
+    bindings_.Add(GetComponentInParent<IEnemyPlayerKiller>(), &IEnemyPlayerKiller::OnPlayerIsDead, this,
+                  &PlaySoundAfterAttack::OnPlayerIsDead);
+}
+
+void PlaySoundAfterAttack::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundAfterAttack::OnPlayerIsDead() {
+    PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(),
+                   {.probability = probabilityToPlay, .play = EnemySoundPlay::Following});
+}
+
+void PlaySoundOnArriveLastSeenPosition::Start() {
+    bindings_.Add(GetComponentInParent<Behaviour::IEnemyLookForPlayerBehaviour>(),
+                  &IEnemyBehaviour::OnTargetNewPositionFound, this,
+                  &PlaySoundOnArriveLastSeenPosition::OnTargetNewPositionFound);
+}
+
+void PlaySoundOnArriveLastSeenPosition::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnArriveLastSeenPosition::OnTargetNewPositionFound(Engine::Vector3) {
+    PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(),
+                   {.probability = probabilityToPlay, .aliveGuard = true});
+}
+
+void PlaySoundOnFallPlayer::Start() {
+    bindings_.Add(player, &Utils::ILiveDead::OnDeadByAccident, this, &PlaySoundOnFallPlayer::OnPlayerEvent);
+}
+
+void PlaySoundOnFallPlayer::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnFallPlayer::OnPlayerEvent() {
+    Engine::SceneObject* killPoint = killTransform.Get();
+    if (killPoint != nullptr && player != nullptr && PlayerNearKillPoint(*player, killPoint->transform())) {
+        PlayEnemySound(*this, audioProvider, audioNamesEffect, killPoint->transform(),
+                       {.play = EnemySoundPlay::AtTransform});
+    }
+}
+
+void PlaySoundOnStunPlayer::Start() {
+    bindings_.Add(player, &Player::IPlayer::OnPlayerStun, this, &PlaySoundOnStunPlayer::OnPlayerEvent);
+}
+
+void PlaySoundOnStunPlayer::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnStunPlayer::OnPlayerEvent() {
+    Engine::SceneObject* killPoint = killTransform.Get();
+    if (killPoint != nullptr && player != nullptr && PlayerNearKillPoint(*player, killPoint->transform())) {
+        PlayEnemySound(*this, audioProvider, audioNamesEffect, killPoint->transform(),
+                       {.play = EnemySoundPlay::AtTransform});
+    }
+}
+
+void PlaySoundOnHearNoise::Start() {
+    auto* hearing = GetComponentInParent<IEnemyListenNoiseAbility>();
+    bindings_.Add(hearing, &IEnemyListenNoiseAbility::OnHearAlarm, this, &PlaySoundOnHearNoise::OnHear);
+    bindings_.Add(hearing, &IEnemyListenNoiseAbility::OnHearNoise, this, &PlaySoundOnHearNoise::OnHear);
+}
+
+void PlaySoundOnHearNoise::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnHearNoise::OnHear(Engine::Vector3, Scene::Location) {
+    const EnemySoundRule rule{.probability = probabilityToPlay, .aliveGuard = true, .disabledGuard = true};
+    if (!EnemySoundGuardsPass(*this, rule)) {
+        return;
+    }
+    if (const auto* animator = GetComponentInParent<Abilities::IEnemyAnimator>();
+        animator != nullptr && animator->Running()) {
+        return;
+    }
+    PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(), rule);
+}
+
+void PlaySoundOnLeaveMyZone::Start() {
+    bindings_.Add(playerOnMyZoneBehaviour.Get(), &EnemyPlayerOnMyZoneBehaviour::OnLeaveMyZone, this,
+                  &PlaySoundOnLeaveMyZone::OnLeaveMyZone);
+}
+
+void PlaySoundOnLeaveMyZone::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnLeaveMyZone::OnLeaveMyZone() {
+    PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(), {.probability = probabilityToPlay});
+}
+
+void PlaySoundOnSeePlayer::Start() {
+    bindings_.Add(GetComponentInParent<Behaviour::IEnemyFollowPlayerBehaviour>(),
+                  &Behaviour::IEnemyFollowPlayerBehaviour::OnSeePlayerReaction, this,
+                  &PlaySoundOnSeePlayer::OnSeePlayerReaction);
+}
+
+void PlaySoundOnSeePlayer::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnSeePlayer::OnSeePlayerReaction() {
+    PlayEnemySound(*this, audioProvider, audioNamesEffect, transform());
+}
+
+void PlaySoundOnStopFollowingPlayer::Start() {
+    bindings_.Add(GetComponentInParent<Behaviour::IEnemyFollowPlayerBehaviour>(),
+                  &Behaviour::IEnemyFollowPlayerBehaviour::OnStopFollowingPlayer, this,
+                  &PlaySoundOnStopFollowingPlayer::OnStopFollowingPlayer);
+}
+
+void PlaySoundOnStopFollowingPlayer::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnStopFollowingPlayer::OnStopFollowingPlayer() {
+    if (player != nullptr && !player->CanMove()) {
+        return;
+    }
+    PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(),
+                   {.probability = probToPlay, .play = EnemySoundPlay::AtTransform});
+}
+
+}  // namespace Zundrel::Game::IA::Enemy

@@ -1,0 +1,171 @@
+#include "game/world/WorldReactionTypes.h"
+
+#include "engine/di/Container.h"
+#include "game/world/followers/Followers.h"
+#include "game/world/interface/Checker.h"
+#include "game/world/lifetimes/LevelSwitches.h"
+#include "game/world/lifetimes/Lifetimes.h"
+#include "game/world/reactions/BehaviourReactions.h"
+#include "game/world/reactions/InteractableReactions.h"
+#include "game/world/reactions/ItemReactions.h"
+#include "game/world/reactions/LookReactions.h"
+#include "game/world/reactions/ObjectSwitchReactions.h"
+#include "game/world/triggers/CheckableTriggerReactions.h"
+#include "game/world/triggers/MeltOnTriggerStay.h"
+#include "game/world/triggers/TriggerReactions.h"
+
+namespace Zundrel::Game::Environment {
+
+namespace {
+
+void RegisterTriggerReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<AchieveCheckableEventOnPlayerTriggerEnter>(
+        registry, "AchieveCheckableEventOnPlayerTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnPlayerTriggerExit>(
+        registry, "AchieveCheckableEventOnPlayerTriggerExit");
+    RegisterInjectableComponent<AchieveCheckableEventsOnPlayerTriggerEnter>(
+        registry, "AchieveCheckableEventsOnPlayerTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnEnemyTriggerEnter>(
+        registry, "AchieveCheckableEventOnEnemyTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnTagTriggerEnter>(
+        registry, "AchieveCheckableEventOnTagTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnGrabbableTriggerEnter>(
+        registry, "AchieveCheckableEventOnGrabbableTriggerEnter");
+    RegisterInjectableComponent<AchieveCheckableEventOnTransportTriggerEnter>(
+        registry, "AchieveCheckableEventOnTransportTriggerEnter");
+    RegisterInjectableComponent<FailCheckableEventOnEnemyTriggerEnter>(
+        registry, "FailCheckableEventOnEnemyTriggerEnter");
+    RegisterInjectableComponent<FailCheckableEventOnTagTriggerExit>(registry,
+                                                                    "FailCheckableEventOnTagTriggerExit");
+    registry.RegisterComponent<ActiveObjectOnPlayerTriggerEnter>("ActiveObjectOnPlayerTriggerEnter");
+    registry.RegisterComponent<EnableInteractableOnPlayerTriggerEnter>(
+        "EnableInteractableOnPlayerTriggerEnter");
+    registry.RegisterComponent<ChangeInteractableConditionsOnPlayerTriggerEnter>(
+        "ChangeInteractableConditionsOnPlayerTriggerEnter");
+    registry.RegisterComponent<MoveGrabbableToPositionOnGrabbableTriggerEnter>(
+        "MoveGrabbableToPositionOnGrabbableTriggerEnter");
+    RegisterInjectableComponent<MovePlayerOnTriggerEnter>(registry, "MovePlayerOnTriggerEnter");
+    RegisterInjectableComponent<ForceSkipViewOnTransportTriggerEnter>(registry,
+                                                                      "ForceSkipViewOnTransportTriggerEnter");
+    registry.RegisterComponent<FreePlayerFromTransportOnTriggerEnter>(
+        "FreePlayerFromTransportOnTriggerEnter");
+    RegisterInjectableComponent<ShowTextOnTriggerEnter>(registry, "ShowTextOnTriggerEnter");
+    registry.RegisterComponent<ThrowObjectsOnTriggerEnter>("ThrowObjectsOnTriggerEnter");
+    RegisterInjectableComponent<MeltOnTriggerStay>(registry, "MeltOnTriggerStay");
+    registry.RegisterComponent<Water>("Water");
+    registry.RegisterComponent<Checker>("Checker");
+}
+
+void RegisterFollowers(Engine::TypeRegistry& registry) {
+    registry.RegisterComponent<SmoothTransformFollower>("FollowTransformSmooth");
+    registry.RegisterComponent<RagdollFollower>("FollowRagdoll");
+    registry.RegisterComponent<TransformLookAt>("LookAtTransform");
+}
+
+void RegisterLifetimes(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    registry.RegisterComponent<DestroyOnCollision>("DestroyOnCollision");
+    registry.RegisterComponent<DestroyOnCollisionIgnoreTags>("DestroyOnCollisionIgnoreTags");
+    registry.RegisterComponent<DestroyOnCollisionWater>("DestroyOnCollisionWater");
+    registry.RegisterComponent<DestroyOnStart>("DestroyOnStart");
+    registry.RegisterComponent<DestroyOnTime>("DestroyOnTime");
+    registry.RegisterComponent<DestroyOnTimeAfterActive>("DestroyOnTimeAfterActive");
+    registry.RegisterComponent<DestroyOnFinalMission>("DestroyOnFinalMission");
+    registry.RegisterComponent<EnableOnFinalMission>("EnableOnFinalMission");
+    RegisterInjectableComponent<DestroyOnEndGame>(registry, "DestroyOnEndGame");
+    RegisterInjectableComponent<DestroyOnEndLevel>(registry, "DestroyOnEndLevel");
+    RegisterInjectableComponent<InactiveOnEndLevel>(registry, "InactiveOnEndLevel");
+    RegisterInjectableComponent<InactiveOnStartLevel>(registry, "InactiveOnStartLevel");
+    registry.RegisterComponent<ActiveRandomObjectFromList>("ActiveRandomObjectFromList");
+    RegisterInjectableComponent<ActiveRandomObjectOnStartLevel>(registry, "ActiveRandomObjectOnStartLevel");
+    RegisterInjectableComponent<ActiveObjectOnStartIfPersistentCheckableEvent>(
+        registry, "ActiveObjectOnStartIfPersistentCheckableEvent");
+    RegisterInjectableComponent<AchieveCheckableEventOnTimePlaying>(registry,
+                                                                    "AchieveCheckableEventOnTimePlaying");
+}
+
+void RegisterCheckableEventReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<ActiveObjectOnAchieveCheckableEvent>(registry,
+                                                                     "ActiveObjectOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ActiveObjectOnTransformOnAchieveCheckableEvent>(
+        registry, "ActiveObjectOnTransformOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ActiveObjectsOnAchieveCheckableEvent>(registry,
+                                                                      "ActiveObjectsOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ActiveObjectsFromListOnAchieveCheckableEvent>(
+        registry, "ActiveObjectsFromListOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ActiveRandomObjectsFromListOnAchieveCheckableEvent>(
+        registry, "ActiveRandomObjectsFromListOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ActiveRandomObjectFromListOnAchieveCheckableEvent>(
+        registry, "ActiveRandomObjectFromListOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ActiveOrUnactiveOnAchieveOrFailCheckableEvent>(
+        registry, "ActiveOrUnactiveOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<ActiveOrUnactiveObjectsOnAchieveOrFailCheckableEvent>(
+        registry, "ActiveOrUnactiveObjectsOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<ActiveOrUnactiveObjectsOnAchieveOrFailPersistentCheckableEvent>(
+        registry, "ActiveOrUnactiveObjectsOnAchieveOrFailPersistentCheckableEvent");
+    RegisterInjectableComponent<ActiveOrUnactiveInteractableOnAchieveOrFailCheckableEvent>(
+        registry, "ActiveOrUnactiveInteractableOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<DeactivateObjectOnAchieveCheckableEvent>(
+        registry, "DeactivateObjectOnAchieveCheckableEvent");
+    RegisterInjectableComponent<SwitchBetweenObjectsOnAchieveCheckableEvent>(
+        registry, "SwitchBetweenObjectsOnAchieveCheckableEvent");
+    RegisterInjectableComponent<SwitchSceneObjectOnAchieveOrFailCheckableEvent>(
+        registry, "SwitchSceneObjectOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<EnableInteractableOnAchieveCheckableEvent>(
+        registry, "EnableInteractableOnAchieveCheckableEvent");
+    RegisterInjectableComponent<DisableInteractableOnAchieveCheckableEvent>(
+        registry, "DisableInteractableOnAchieveCheckableEvent");
+    RegisterInjectableComponent<EnableOrDisableInteractableOnAchieveOrFailCheckableEvent>(
+        registry, "EnableOrDisableInteractableOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<DisableColliderOnAchieveCheckableEvent>(
+        registry, "DisableColliderOnAchieveCheckableEvent");
+    RegisterInjectableComponent<EnableRendererOnAchieveCheckableEvent>(
+        registry, "EnableRendererOnAchieveCheckableEvent");
+    RegisterInjectableComponent<EnableOrDisableCarveOnAchieveOrFailCheckableEvent>(
+        registry, "EnableOrDisableCarveOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<AppearItemOnAchieveCheckableEvent>(registry,
+                                                                   "AppearItemOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ConsumeOnAchieveCheckableEvent>(registry, "ConsumeOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ConsumeAndExchangeGrabbableOnAchieveCheckableEvent>(
+        registry, "ConsumeAndExchangeGrabbableOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ChangeItemNameOnAchieveCheckableEvent>(
+        registry, "ChangeItemNameOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ChangeMaterialOnAchieveCheckableEvent>(
+        registry, "ChangeMaterialOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ChangeMaterialSkinRendererOnAchieveCheckableEvent>(
+        registry, "ChangeMaterialSkinRendererOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ChangeSpriteOnAchieveCheckableEvent>(registry,
+                                                                     "ChangeSpriteOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ChangeUIColorOnAchieveCheckableEvent>(registry,
+                                                                      "ChangeUIColorOnAchieveCheckableEvent");
+    RegisterInjectableComponent<FadeImageOnAchieveCheckableEvent>(registry,
+                                                                  "FadeImageOnAchieveCheckableEvent");
+    RegisterInjectableComponent<SetFloatOnAchieveCheckableEvent>(registry, "SetFloatOnAchieveCheckableEvent");
+    RegisterInjectableComponent<BeginEnvironmentBehaviourOnAchieveCheckableEvent>(
+        registry, "BeginEnvironmentBehaviourOnAchieveCheckableEvent");
+    RegisterInjectableComponent<StopEnvironmentBehaviourOnAchieveCheckableEvent>(
+        registry, "StopEnvironmentBehaviourOnAchieveCheckableEvent");
+    RegisterInjectableComponent<CancelCancellableSequenceOnAchieveCheckableEvent>(
+        registry, "CancelCancellableSequenceOnAchieveCheckableEvent");
+    registry.RegisterComponent<CancelCancellableSequenceOnEnemyBeKilled>(
+        "CancelCancellableSequenceOnEnemyBeKilled");
+    RegisterInjectableComponent<PlayParticleSystemOnAchieveCheckableEvent>(
+        registry, "PlayParticleSystemOnAchieveCheckableEvent");
+    RegisterInjectableComponent<EmitParticleSystemOnAchieveOrFailCheckableEvent>(
+        registry, "EmitParticleSystemOnAchieveOrFailCheckableEvent");
+    RegisterInjectableComponent<ShakePlayerCameraOnAchieveCheckableEvent>(
+        registry, "ShakePlayerCameraOnAchieveCheckableEvent");
+}
+
+}  // namespace
+
+void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
+    RegisterTriggerReactions(registry);
+    RegisterLifetimes(registry);
+    RegisterCheckableEventReactions(registry);
+    RegisterFollowers(registry);
+}
+
+}  // namespace Zundrel::Game::Environment
