@@ -113,9 +113,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 8920 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9300 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9000;
+constexpr int kOneGameFrames = 9372;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -686,7 +686,7 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 6677, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7049, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -780,10 +780,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4477 (the guard
-// catches the player at 5630).
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4849 (the guard
+// catches the player at 6079).
 constexpr int kOutOfTheWardrobe = 2903;
-constexpr int kSecondDayFrames = 4477;
+constexpr int kSecondDayFrames = 4849;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -884,8 +884,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5537.
-constexpr int kSecondDayEnd = 5477;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5909.
+constexpr int kSecondDayEnd = 5849;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1021,7 +1021,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 1997.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3577, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3949, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1049,7 +1049,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                         "BeginHide Wardrobe",                        // outwalked into the wardrobe
                         "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
                         "Exit Wardrobe",
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back from the hall, it sees him
+                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back through the living-room door
                         "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 1997) << "not before the hall door";
@@ -1078,8 +1078,9 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
         if (kind == "day") {
             dayOver = name == "end";
             road.push_back("day " + name);
-        } else if (kind == "door" && name == "Open") {
-            road.push_back("open " + line["values"]["door"].get<std::string>());
+        } else if (kind == "door" && name == "Open" && line["values"]["door"] != "LivingRoomDoor") {
+            road.push_back("open " +
+                           line["values"]["door"].get<std::string>());  // not the guard's on its patrol
         } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
             EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
             road.push_back(name);
@@ -1107,12 +1108,12 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
-// coming through at frame 7327. The guard is stunned where it stands, its AI off for its stun time and the
+// coming through at frame 7699. The guard is stunned where it stands, its AI off for its stun time and the
 // hitter's three seconds, then walks and hunts again and catches him.
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7327;
+    constexpr int64_t kThrow = 7699;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1170,13 +1171,13 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
             poses.push_back(line["values"]["position"]);
         }
     }
-    // Placed at its post in the living room (a waypoint of its own), then through the doorway and back, more
-    // than once.
+    // Placed at its post in the living room, then through the doorway and back, more than once.
     ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
               (std::vector<std::string>{"LivingRoomZone", "HallZone", "LivingRoomZone", "HallZone"}));
     // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one. Behind
-    // the living room's door, noises pull it away from its patrol destinations there before it arrives.
+    // the living room's door, noises and the player pull it away from its patrol destinations there before it
+    // arrives, so its post (a waypoint of the living room's zone too) counts.
     waypoints.emplace_back("LivingRoomZone", Json::array({9.0f, 0.0f, 10.0f}));
     const auto reached = [&](const std::string& zone) {
         for (const auto& [name, at] : waypoints) {
@@ -1200,8 +1201,8 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
 // it walks crouched under the low beam, at its crouching pace, and stands up past it.
 TEST(RunnerTest, TheGuardOpensTheLivingRoomDoorSilentlyClosesItBehindAndCrouchesUnderTheHallBeam) {
     TempFolder temp;
-    // Before the player reaches the door (the hall door's noise at 1480 is not this door's).
-    const std::vector<Json> lines = RunTheDemo(temp, 1590, DemoScript().string());
+    // Before the player reaches the door (the hall door's noise at 1957 is not this door's).
+    const std::vector<Json> lines = RunTheDemo(temp, 2050, DemoScript().string());
     std::vector<std::string> road;
     float guardX = 0.0f;
     for (const Json& line : lines) {
