@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ragdoll/RagdollTypes.h"
 #include "engine/rail/RailTypes.h"
+#include "engine/storage/DataDirectory.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiTypes.h"
@@ -18,6 +19,25 @@
 
 namespace Zundrel::App {
 
+namespace {
+
+// The persistent data directory for the analytics logs; empty (no files) when there is none.
+std::filesystem::path AnalyticsFolder() {
+    const Engine::Result<std::filesystem::path> folder = Engine::DataDirectory::Resolve();
+    return folder.Ok() ? folder.Value() : std::filesystem::path();
+}
+
+Engine::Sdk::AnalyticsSettings AnalyticsFiles(const std::filesystem::path& folder) {
+    Engine::Sdk::AnalyticsSettings settings;
+    if (folder.empty()) {
+        settings.fileName.clear();
+        settings.engineFileName.clear();
+    }
+    return settings;
+}
+
+}  // namespace
+
 EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
                                const std::filesystem::path& dataFolder)
     : world_(world),
@@ -25,12 +45,16 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
       loop_(loop),
       physics_(world),
       ads_(world.clock),
+      engineAnalytics_(world.clock, AnalyticsFolder(), AnalyticsFiles(AnalyticsFolder()).engineFileName),
+      analytics_(world.clock, AnalyticsFolder(), AnalyticsFiles(AnalyticsFolder())),
       events_(world),
       localization_(dataFolder / "localization") {
     physics_.Install(loop);
     audio_.Install(world, loop);
     audioManager_.Install(world, loop);
     ads_.Install(world, loop);
+    world.Set<Engine::Sdk::EngineAnalytics>(&engineAnalytics_);
+    world.Set<Engine::Sdk::AnalyticsSdk>(&analytics_);
     navigation_.Install(world, loop);
     tweens_.Install(world, loop);
     events_.Install(loop);
@@ -50,6 +74,8 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::PreferenceStore>(nullptr);
     world_.Set<Engine::Localization>(nullptr);
     world_.Set<Engine::IVibrationDevice>(nullptr);
+    world_.Set<Engine::Sdk::AnalyticsSdk>(nullptr);
+    world_.Set<Engine::Sdk::EngineAnalytics>(nullptr);
     navigation_.Uninstall(world_, loop_);
     ads_.Uninstall();
     audioManager_.Uninstall();

@@ -13,6 +13,8 @@
 #include "engine/net/WebDownloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sdk/AdMediationSdk.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/sdk/EngineAnalytics.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +47,9 @@ private:
     Engine::AudioSystem audio_;
     Engine::AudioManager audioManager_;  // the sound groups, buses and playlists the audio provider plays
     Engine::Sdk::AdMediationSdk ads_;    // the advert service's SDK
+    // The analytics service's two outlets, writing JSON lines in the data directory.
+    Engine::Sdk::EngineAnalytics engineAnalytics_;
+    Engine::Sdk::AnalyticsSdk analytics_;
     Engine::NavMesh navigation_;
     Engine::TweenManager tweens_;
     Engine::EventSystem events_;

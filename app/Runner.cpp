@@ -121,6 +121,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
         input->Install(loop);
     }
     Application app;
+    app.version = ZUNDREL_VERSION;
     world.Set<Application>(&app);
     AssetDatabase assets(options.dataFolder, types);
     world.Set<AssetDatabase>(&assets);

@@ -22,4 +22,9 @@ void Application::Quit(World& world, int exitCode) {
     Log::Warning("quit asked for, but nothing runs the application");
 }
 
+std::string Application::Version(const World& world) {
+    const Application* app = world.Get<Application>();
+    return app != nullptr ? app->version : std::string();
+}
+
 }  // namespace Zundrel::Engine

@@ -358,8 +358,18 @@ void TweenManager::ApplyAt(uint32_t index, float position) {
             if (glm::dot(r->fromRotation, to) < 0.0f) {
                 to = -to;  // the short way round
             }
+            Quaternion rotation = glm::normalize(glm::slerp(r->fromRotation, to, eased));
+            if (r->loopType == LoopType::Incremental && loop > 0) {
+                // Each loop turns on by the same change again, about the same axis.
+                const Quaternion change = glm::normalize(to * glm::inverse(r->fromRotation));
+                const float angle = glm::angle(change);
+                if (angle > 1e-6f) {
+                    rotation = glm::normalize(
+                        glm::angleAxis(angle * static_cast<float>(loop), glm::axis(change)) * rotation);
+                }
+            }
             if (r->setRotation) {
-                r->setRotation(glm::normalize(glm::slerp(r->fromRotation, to, eased)));
+                r->setRotation(rotation);
             }
             break;
         }

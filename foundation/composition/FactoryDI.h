@@ -14,6 +14,7 @@ public:
     }
 
     Engine::SceneObject& InstantiateTemplate(const Engine::Template& source) override;
+    Engine::SceneObject* InstantiatePrefab(const Engine::SceneObject& original) override;
 
     Engine::Container* diContainer = nullptr;  // injected
 };

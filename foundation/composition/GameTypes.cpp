@@ -59,10 +59,12 @@
 #include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
+#include "services/analytics/AnalyticsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/HudMessageTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
+#include "ui/menus/MenuTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
@@ -106,10 +108,12 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Environment::Noise::RegisterNoiseTypes(registry);
     Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
+    Services::RegisterAnalyticsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     UI::Widgets::RegisterWidgetTypes(registry);
+    Views::RegisterMenuTypes(registry);
     Views::RegisterMenuScreenTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);

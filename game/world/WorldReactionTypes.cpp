@@ -1,15 +1,21 @@
 #include "game/world/WorldReactionTypes.h"
 
 #include "engine/di/Container.h"
+#include "game/world/aggregates/AggregatingReactions.h"
+#include "game/world/electric/Electrocutables.h"
+#include "game/world/electric/ElectrocutionReactions.h"
 #include "game/world/followers/Followers.h"
 #include "game/world/interface/Checker.h"
 #include "game/world/lifetimes/LevelSwitches.h"
 #include "game/world/lifetimes/Lifetimes.h"
+#include "game/world/movers/TimerMovers.h"
 #include "game/world/reactions/BehaviourReactions.h"
 #include "game/world/reactions/InteractableReactions.h"
 #include "game/world/reactions/ItemReactions.h"
 #include "game/world/reactions/LookReactions.h"
 #include "game/world/reactions/ObjectSwitchReactions.h"
+#include "game/world/routes/SetByRoute.h"
+#include "game/world/spawn/Spawning.h"
 #include "game/world/triggers/CheckableTriggerReactions.h"
 #include "game/world/triggers/MeltOnTriggerStay.h"
 #include "game/world/triggers/TriggerReactions.h"
@@ -159,6 +165,84 @@ void RegisterCheckableEventReactions(Engine::TypeRegistry& registry) {
         registry, "ShakePlayerCameraOnAchieveCheckableEvent");
 }
 
+void RegisterElectricReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<ElectrocutableBasic>(registry, "ElectrocutableBasic");
+    RegisterInjectableComponent<ElectrocutableBasicTemp>(registry, "ElectrocutableBasicTemp");
+    RegisterInjectableComponent<HittableByProjectilBasic>(registry, "HittableByProjectilBasic");
+    RegisterInjectableComponent<HittableByProjectilBasicTemp>(registry, "HittableByProjectilBasicTemp");
+    registry.RegisterComponent<ElectrocuteOnTriggerStay>("ElectrocuteOnTriggerStay");
+    registry.RegisterComponent<AnimatorStateOnElectrocuted>("AnimatorStateOnElectrocuted");
+    registry.RegisterComponent<AnimatorStateOnHittedByProjectil>("AnimatorStateOnHittedByProjectil");
+    RegisterInjectableComponent<AchieveCheckableEventOnElectrocuted>(registry,
+                                                                     "AchieveCheckableEventOnElectrocuted");
+    RegisterInjectableComponent<AchieveOrFailCheckableEventOnElectrocuted>(
+        registry, "AchieveOrFailCheckableEventOnElectrocuted");
+    RegisterInjectableComponent<AchieveCheckableEventOnHittedByProjectil>(
+        registry, "AchieveCheckableEventOnHittedByProjectil");
+    registry.RegisterComponent<DisableInteractableOnElectrocuted>("DisableInteractableOnElectrocuted");
+    registry.RegisterComponent<CharacterDeathOnElectrocutedAndRestored>(
+        "CharacterDeathOnElectrocutedAndRestored");
+    registry.RegisterComponent<CharacterDeathOnHittedByProjectilAndRestored>(
+        "CharacterDeathOnHittedByProjectilAndRestored");
+    RegisterInjectableComponent<Vorn::Code::VFX::ElectrocutedVFX>(registry, "ElectrocutedVFX");
+}
+
+void RegisterSpawning(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<SpawnItemOnInteract>(registry, "SpawnItemOnInteract");
+    RegisterInjectableComponent<SpawnItemOnAchieveEvent>(registry, "SpawnItemOnAchieveEvent");
+    RegisterInjectableComponent<SpawnItemOnRandomPositionOnStart>(registry,
+                                                                  "SpawnItemOnRandomPositionOnStart");
+    registry.RegisterComponent<SpawnItemOnInteractableProvidedAutomatically>(
+        "SpawnItemOnInteractableProvidedAutomatically");
+    RegisterInjectableComponent<CollectOnTriggerEnter>(registry, "CollectOnTriggerEnter");
+    RegisterInjectableComponent<CopyAndThrowActiveObjectOnInteract>(registry,
+                                                                    "CopyAndThrowActiveObjectOnInteract");
+    RegisterInjectableComponent<AchieveStringCheckableEventOnInteract>(
+        registry, "AchieveStringCheckableEventOnInteract");
+    RegisterInjectableComponent<Vorn::Code::Achievers::WatchRewardedAdOnInteract>(
+        registry, "WatchRewardedAdOnInteract");
+}
+
+void RegisterAggregatingReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<ShowCountOnAchieveSeveralCheckableEvents>(
+        registry, "ShowCountOnAchieveSeveralCheckableEvents");
+    RegisterInjectableComponent<InteractIfMultipleCheckableEventsAchievedOrFailed>(
+        registry, "InteractIfMultipleCheckableEventsAchievedOrFailed");
+    RegisterInjectableComponent<FillOrUnFillOnAchieveOrFailMultipleCheckableEvents>(
+        registry, "FillOrUnFillOnAchieveOrFailMultipleCheckableEvents");
+    RegisterInjectableComponent<AchieveOrFailCheckableEventOnCompleteCheckableEventsAmount>(
+        registry, "AchieveOrFailCheckableEventOnCompleteCheckableEventsAmount");
+    RegisterInjectableComponent<AchieveOrFailCheckableEventOnFulfillGrabbables>(
+        registry, "AchieveOrFailCheckableEventOnFulfillGrabbables");
+}
+
+void RegisterTimerMovers(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<DoMovementWhileTimer>(registry, "DoMovementWhileTimer");
+    registry.RegisterComponent<MovementSpeedManagerByScore>("MovementSpeedManagerByScore");
+    RegisterInjectableComponent<DoRotateAlongTimer>(registry, "DoRotateAlongTimer");
+}
+
+void RegisterRouteSetters(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    namespace Routes = Vorn::Game::Utilities;
+    RegisterInjectableComponent<Routes::SetStateByRoute>(registry, "SetStateByRoute");
+    RegisterInjectableComponent<Routes::SetStateByRouteAchiveCheckableEvent>(
+        registry, "SetStateByRouteAchiveCheckableEvent");
+    RegisterInjectableComponent<Routes::SetZoneConnectorByRoute>(registry, "SetZoneConnectorByRoute");
+    RegisterInjectableComponent<Routes::SetColliderByRoute>(registry, "SetColliderByRoute");
+    RegisterInjectableComponent<Routes::SetInteractableByRoute>(registry, "SetInteractableByRoute");
+    RegisterInjectableComponent<Routes::SetNavMeshObstacleByRoute>(registry, "SetNavMeshObstacleByRoute");
+    RegisterInjectableComponent<Routes::SetInteractableHUDByRoute>(registry, "SetInteractableHUDByRoute");
+    RegisterInjectableComponent<Routes::SetInteractableMultipleHUDByRoute>(
+        registry, "SetInteractableMultipleHUDByRoute");
+    RegisterInjectableComponent<Routes::SetInteractableIfNotThisRoute>(registry,
+                                                                       "SetInteractableIfNotThisRoute");
+}
+
 }  // namespace
 
 void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
@@ -166,6 +250,11 @@ void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
     RegisterLifetimes(registry);
     RegisterCheckableEventReactions(registry);
     RegisterFollowers(registry);
+    RegisterElectricReactions(registry);
+    RegisterSpawning(registry);
+    RegisterAggregatingReactions(registry);
+    RegisterTimerMovers(registry);
+    RegisterRouteSetters(registry);
 }
 
 }  // namespace Zundrel::Game::Environment

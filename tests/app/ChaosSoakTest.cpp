@@ -32,8 +32,33 @@ int EnvironmentNumber(const char* name, int fallback) {
     return value != nullptr && *value != '\0' ? std::atoi(value) : fallback;
 }
 
-// Random play on a 1920x1080 screen from the first frame the player has the controls: every finger that
-// goes down comes up, every key pressed is let go, frames only go forward.
+// The menu's road into a game on a 1920x1080 screen: back from the settings page should a tap have opened
+// it, play, the first route and start. Taken every kRoadEvery frames, so each game that ends at the menu
+// is followed by the next; during a game its taps are a few more random ones.
+constexpr int kRoadEvery = 600;
+constexpr int kRoadFrames = 90;
+
+void MenuRoad(std::ostringstream& script, int frame) {
+    static const int kTaps[][2] = {{960, 150}, {960, 610}, {960, 680}, {1650, 150}};
+    for (const auto& tap : kTaps) {
+        script << "frame " << frame << " touch 7 began " << tap[0] << " " << tap[1] << "\n";
+        script << "frame " << frame + 2 << " touch 7 ended " << tap[0] << " " << tap[1] << "\n";
+        frame += kRoadFrames / 3;
+    }
+}
+
+// The road alone: the demo played without anyone at the controls.
+std::string RoadScript(int frames) {
+    std::ostringstream script;
+    for (int frame = 100; frame < frames - 200; frame += kRoadEvery) {
+        MenuRoad(script, frame);
+    }
+    return script.str();
+}
+
+// Random play on a 1920x1080 screen from the first frame the player has the controls, through the menu's
+// road now and then: every finger that goes down comes up, every key pressed is let go, frames only go
+// forward.
 std::string ChaosScript(uint32_t seed, int frames) {
     std::mt19937 random(seed);
     const auto between = [&](int low, int high) {
@@ -42,8 +67,15 @@ std::string ChaosScript(uint32_t seed, int frames) {
     static const char* const kKeys[] = {"W", "A", "S", "D", "C", "Space", "E",     "F",
                                         "Q", "G", "H", "T", "P", "F1",    "Escape"};
     std::ostringstream script;
+    MenuRoad(script, 100);
     int frame = 700;
+    int nextRoad = frame + kRoadEvery;
     while (frame < frames - 200) {
+        if (frame >= nextRoad) {
+            MenuRoad(script, frame);
+            frame += kRoadFrames + 10;
+            nextRoad = frame + kRoadEvery;
+        }
         const int x = between(0, 1919);
         const int y = between(0, 1079);
         switch (between(0, 4)) {
@@ -87,11 +119,8 @@ std::string ChaosScript(uint32_t seed, int frames) {
     return script.str();
 }
 
-// The demo for the given frames, played by the script when there is one.
+// The demo for the given frames, played by the script.
 Testing::DemoRun Play(const fs::path& folder, int frames, const std::string& script) {
-    if (script.empty()) {
-        return Testing::RunDemo(frames);
-    }
     const fs::path input = folder / "chaos.input";
     std::ofstream(input) << script;
     return Testing::RunDemo(frames, {"--input", input.string()});
@@ -135,7 +164,7 @@ TEST(ChaosSoakTest, RandomPlayForManyDaysNeverCrashesHangsOrLogsANewError) {
         fs::temp_directory_path() / ("zundrel-soak-" + std::to_string(std::random_device()()));
     fs::create_directories(folder);
 
-    const Testing::DemoRun plain = Play(folder, frames, "");
+    const Testing::DemoRun plain = Play(folder, frames, RoadScript(frames));
     const Testing::DemoRun chaos = Play(folder, frames, ChaosScript(seed, frames));
     fs::remove_all(folder);
     ASSERT_EQ(plain.exitCode, 0) << plain.err;

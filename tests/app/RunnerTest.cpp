@@ -113,9 +113,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9300 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9503 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9372;
+constexpr int kOneGameFrames = 9583;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -295,16 +295,16 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day up to frame 1777, before the player meets the guard (frames below are those of
+// The script's first day up to frame 1988, before the player meets the guard (frames below are those of
 // data/input/Demo.input).
-constexpr int kDemoScriptFrames = 1777;
+constexpr int kDemoScriptFrames = 1988;
 
 // The way into the first day: the menu's playlist; the introduction, its title and lines, skipped during its
 // second line; the game shown again; then the drawer's sound as the tutorial opens it, and the ambience
 // cross-fading from the bedroom's to the hall's at the hall door.
 TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGivesWayToTheHalls) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2100, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2311, DemoScript().string());
     std::vector<std::string> road;
     std::optional<Json> skip;
     std::optional<Json> crossFade;
@@ -356,27 +356,27 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
     // Each phase of the script, read from the poses (one each quarter second) around it.
-    const Pose start = PoseAt(lines, 1436);
-    const Pose strafed = PoseAt(lines, 1480);
+    const Pose start = PoseAt(lines, 1647);
+    const Pose strafed = PoseAt(lines, 1691);
     EXPECT_GT(strafed.x - start.x, 2.0f) << "the walking joystick, fully right";
-    const Pose walked = PoseAt(lines, 1545);
+    const Pose walked = PoseAt(lines, 1756);
     EXPECT_GT(walked.z - strafed.z, 3.0f) << "the walking joystick, fully forward for a second";
     EXPECT_NEAR(walked.yaw, start.yaw, 0.5f);
-    const Pose looked = PoseAt(lines, 1586);
+    const Pose looked = PoseAt(lines, 1797);
     EXPECT_GT(std::abs(looked.yaw - walked.yaw), 3.0f) << "the look joystick turns the player";
     EXPECT_NEAR(looked.z, walked.z, 0.01f);
-    const Pose backed = PoseAt(lines, 1636);
+    const Pose backed = PoseAt(lines, 1847);
     EXPECT_LT(backed.z, looked.z - 0.5f) << "S walks back on the keyboard";
-    const Pose turned = PoseAt(lines, 1646);
+    const Pose turned = PoseAt(lines, 1857);
     EXPECT_GT(std::abs(turned.yaw - backed.yaw), 10.0f) << "the mouse turns the player";
-    const Pose crawled = PoseAt(lines, 1696);
+    const Pose crawled = PoseAt(lines, 1907);
     EXPECT_FALSE(crawled.standing);
     EXPECT_GT(std::hypot(crawled.x - turned.x, crawled.z - turned.z), 0.3f) << "W crawls while crouched";
     EXPECT_TRUE(PoseAt(lines, kDemoScriptFrames - 1).standing);
 
     std::vector<std::string> postures;
     for (const Json& line : lines) {
-        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1177) {
+        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1388) {
             postures.push_back(line["name"].get<std::string>());
         }
     }
@@ -388,7 +388,7 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
 // and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
 TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2700, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2911, DemoScript().string());
     const std::string tread = "Tread softly: the guard hears every step";
     std::vector<std::string> road;
     double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
@@ -437,7 +437,7 @@ TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
             body.push_back({frame, line["values"]["position"][1].get<float>()});
         } else if (line["kind"] == "pose" && line["name"] == "PlayerCamera") {
             camera.push_back({frame, line["values"]["position"][1].get<float>()});
-        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1177) {
+        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1388) {
             bentAt = frame;
         } else if (line["kind"] == "player" && line["name"] == "StandUp" && bentAt > 0 && stoodAt < 0) {
             stoodAt = frame;
@@ -491,6 +491,47 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWith
     EXPECT_EQ(road,
               (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
                                         "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
+}
+
+// The menu's road in the script: close once (the menu comes back, no game), then play, the route, the
+// difficulty cycled round to Easy, the tutorial ticked, back to the routes and forward again, and start.
+// The next run on the same user folder shows the stored difficulty again and plays at it.
+TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledDifficulty) {
+    TempFolder temp;
+    const auto menuRoad = [](const std::vector<Json>& lines) {
+        std::vector<std::string> road;
+        for (const Json& line : lines) {
+            const std::string kind = line["kind"].get<std::string>();
+            const std::string name = line["name"].get<std::string>();
+            const std::string message = MessageOf(line);
+            if (kind == "menu") {
+                const Json& values = line["values"];
+                road.push_back(values.empty() ? name : name + " " + values.begin().value().dump());
+            } else if (kind == "scene" && line["values"]["action"] == "loaded") {
+                road.push_back("scene " + name);
+            } else if (message == "Play button cliked!!" || message == "PlayGameButtonOnClick") {
+                road.push_back(message);
+            }
+        }
+        return road;
+    };
+    EXPECT_EQ(menuRoad(RunTheDemo(temp, 700, DemoScript().string())),
+              (std::vector<std::string>{"scene Launcher", "scene Menu", "MainMenu", "CloseGame", "MainMenu",
+                                        "Route 0", "Route 0", "PlayGameButtonOnClick", "Difficulty 1",
+                                        "Play button cliked!!", "scene Game"}));
+
+    temp.Write("again.input",
+               "frame 100 touch 6 began 960 610\nframe 102 touch 6 ended 960 610\n"
+               "frame 130 touch 6 began 960 680\nframe 132 touch 6 ended 960 680\n"
+               "frame 150 touch 6 began 1650 150\nframe 152 touch 6 ended 1650 150\n");
+    const std::vector<Json> againLines = RunTheDemo(temp, 1450, (temp.path() / "again.input").string());
+    EXPECT_THAT(menuRoad(againLines), ::testing::Contains("Difficulty 1")) << "read back, not cycled";
+    // And the game is played at it: the guard's easy cone (45 degrees at the ghost difficulty).
+    const auto angle = std::find_if(againLines.begin(), againLines.end(), [](const Json& line) {
+        return MessageOf(line).rfind("Start Angle to see is ", 0) == 0;
+    });
+    ASSERT_NE(angle, againLines.end());
+    EXPECT_EQ(MessageOf(*angle), "Start Angle to see is 60");
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
@@ -579,7 +620,7 @@ TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakes
 
 TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2577, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2788, DemoScript().string());
     std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
     std::set<double> speeds;
     std::vector<double> arrivals, walks;
@@ -621,7 +662,7 @@ TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChanging
 
 TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 1877, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2088, DemoScript().string());
     // The gun's road after the stand-up: its button on the shared action control, the take, the two
     // darts counted down, and each dart reaching the target.
     std::vector<std::string> road;
@@ -629,7 +670,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
         const Json& values = line["values"];
-        if (line["frame"].get<int64_t>() < 1727) {
+        if (line["frame"].get<int64_t>() < 1938) {
             continue;
         }
         if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
@@ -651,7 +692,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2927, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3138, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -681,12 +722,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
                         "Close LivingRoomDoor", "Open WardrobeDoor",     // shut behind it; opened from inside
                         "noise 2 at 10.8,7.6",  "OpenHidingPlace Wardrobe",  // heard...
                         "Exit Wardrobe"}));                                  // ...and out
-    EXPECT_GT(PoseAt(lines, 2097).z, 7.0f) << "through the hall door into the hall";
+    EXPECT_GT(PoseAt(lines, 2308).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 7049, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7260, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -780,10 +821,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4849 (the guard
-// catches the player at 6079).
-constexpr int kOutOfTheWardrobe = 2903;
-constexpr int kSecondDayFrames = 4849;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 5060 (the guard
+// catches the player at 6213).
+constexpr int kOutOfTheWardrobe = 3114;
+constexpr int kSecondDayFrames = 5060;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -884,8 +925,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5909.
-constexpr int kSecondDayEnd = 5849;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6120.
+constexpr int kSecondDayEnd = 6060;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1018,10 +1059,10 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 
 // The guard starts at its post in the living room and walks to the hall's west end first. The first
 // day's script chooses the easy difficulty (the guard's stats give it a 60 degree cone) and walks through
-// the hall door at frame 1997.
+// the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3949, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 4160, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1052,7 +1093,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                         "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back through the living-room door
                         "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
-    EXPECT_GE(*sightedAt, 1997) << "not before the hall door";
+    EXPECT_GE(*sightedAt, 2208) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
@@ -1064,7 +1105,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
 TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesTheDay) {
     TempFolder temp;
     const std::vector<Json> lines =
-        RunTheDemo(temp, 2900, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
+        RunTheDemo(temp, 3111, (Zundrel::Testing::SourceDir() / "data/input/Charger.input").string());
     std::vector<std::string> road;
     std::optional<int64_t> tackledAt;
     std::optional<int64_t> endedAt;
@@ -1079,8 +1120,8 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
             dayOver = name == "end";
             road.push_back("day " + name);
         } else if (kind == "door" && name == "Open" && line["values"]["door"] != "LivingRoomDoor") {
-            road.push_back("open " +
-                           line["values"]["door"].get<std::string>());  // not the guard's on its patrol
+            // Not the guard's on its patrol.
+            road.push_back("open " + line["values"]["door"].get<std::string>());
         } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
             EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
             road.push_back(name);
@@ -1108,12 +1149,12 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
-// coming through at frame 7699. The guard is stunned where it stands, its AI off for its stun time and the
+// coming through at frame 7910. The guard is stunned where it stands, its AI off for its stun time and the
 // hitter's three seconds, then walks and hunts again and catches him.
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7699;
+    constexpr int64_t kThrow = 7910;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1154,7 +1195,7 @@ TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3477, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3688, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;
@@ -1201,8 +1242,8 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
 // it walks crouched under the low beam, at its crouching pace, and stands up past it.
 TEST(RunnerTest, TheGuardOpensTheLivingRoomDoorSilentlyClosesItBehindAndCrouchesUnderTheHallBeam) {
     TempFolder temp;
-    // Before the player reaches the door (the hall door's noise at 1957 is not this door's).
-    const std::vector<Json> lines = RunTheDemo(temp, 2050, DemoScript().string());
+    // Before the player reaches the door (the hall door's noise at 2168 is not this door's).
+    const std::vector<Json> lines = RunTheDemo(temp, 2261, DemoScript().string());
     std::vector<std::string> road;
     float guardX = 0.0f;
     for (const Json& line : lines) {

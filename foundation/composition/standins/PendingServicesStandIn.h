@@ -4,7 +4,6 @@
 #include "game/hints/interface/IRouteHintsManager.h"
 #include "services/interface/ICrossPromoService.h"
 #include "services/interface/IInAppReviewManager.h"
-#include "ui/menus/interface/IGameSelectionView.h"
 
 namespace Zundrel::Composition {
 
@@ -13,7 +12,6 @@ namespace Zundrel::Composition {
 class PendingServicesStandIn final : public Engine::Component,
                                      public Vorn::Game::Hints::Routes::IRouteHintsManager,
                                      public Services::ICrossPromoService,
-                                     public Services::IInAppReviewManager,
-                                     public Views::IGameSelectionView {};
+                                     public Services::IInAppReviewManager {};
 
 }  // namespace Zundrel::Composition

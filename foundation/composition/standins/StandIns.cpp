@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/core/Fields.h"
-#include "foundation/composition/standins/AnalyticsStandIn.h"
 #include "foundation/composition/standins/CollectableStandIns.h"
 #include "foundation/composition/standins/CurrencyStandIn.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
@@ -25,7 +24,6 @@ using Game::StandIns::StandInType;
 
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
-        {"AnalyticsStandIn", &RegisterStandIn<AnalyticsStandIn>},
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},

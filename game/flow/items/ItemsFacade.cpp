@@ -8,8 +8,8 @@
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/trace/Trace.h"
+#include "game/flow/interface/PuzleDataAsset.h"
 #include "game/flow/items/ItemSpawnRouteCondition.h"
-#include "game/flow/items/PuzleDataAsset.h"
 
 namespace Zundrel::Game::Scene::Spawn {
 

@@ -284,7 +284,12 @@ Engine::Task<> VornGame::StartGame(Engine::CancellationToken token) {
     musicController->FadeCurrentMusic(1.0f, 2.0f);
     PlayerObject().SetActive(false);
 
-    co_await mainMenu->StartGame(token);
+    bool started = co_await mainMenu->StartGame(token);
+    while (!started) {
+        // A closed request chose no route: no game starts, the menu asks again.
+        co_await mainMenu->Show(0.5f, token);
+        started = co_await mainMenu->StartGame(token);
+    }
 
     extraSettings->ExtraLifeSettings().SetRemainingExtraLives();
     extraSettings->FlaresSettings().SetAreFlaresAllowed(

@@ -15,6 +15,7 @@
 #include "game/interaction/interface/ISelectable.h"
 #include "game/player/interface/IHUD.h"
 #include "game/player/interface/IInteractableHUD.h"
+#include "game/player/interface/IInteractableHUDIcon.h"
 #include "game/player/interface/IItemsInteractorPreview.h"
 
 namespace Zundrel::Game::Player {
@@ -62,7 +63,7 @@ private:
 };
 
 // Makes one interactable icon for its object when first enabled or started.
-class AddInteractableHUD final : public Engine::Component {
+class AddInteractableHUD final : public Engine::Component, public IInteractableHUDIcon {
 public:
     // Anchor of the icon; none: this object.
     Engine::Ref<Engine::SceneObject> addInteractableHUDParent;
@@ -92,7 +93,7 @@ public:
 
     void OnEnable() override { Initialize(); }
     void Start() override { Initialize(); }
-    void SetSprite(std::shared_ptr<const Engine::Sprite> sprite);
+    void SetSprite(std::shared_ptr<const Engine::Sprite> sprite) override;
 
     InteractableHUD* CreatedHud() const { return interactableHUD_.Get(); }
 
@@ -106,7 +107,7 @@ private:
 };
 
 // Makes one interactable icon per listed anchor when created; with no list at all, one on its own object.
-class AddMultipleInteractableHUD final : public Engine::Component {
+class AddMultipleInteractableHUD final : public Engine::Component, public IInteractableHUDIcon {
 public:
     struct ParentOffset {
         Engine::Ref<Engine::SceneObject> ParentTransform;
@@ -138,7 +139,7 @@ public:
     }
 
     void Awake() override;
-    void SetSprite(std::shared_ptr<const Engine::Sprite> newSprite);
+    void SetSprite(std::shared_ptr<const Engine::Sprite> newSprite) override;
 
     const std::vector<Engine::Ref<InteractableHUD>>& InteractablesHUD() const { return interactablesHUD_; }
 

@@ -41,14 +41,20 @@ struct Frame {
     std::int64_t poses = 0;
 };
 
-// The demo's first day, played by a script of its own: it skips the introduction (its button at the top
-// right), and from when the player has the controls it walks (walking joystick held forward and right)
-// while it looks around (look joystick held right), so the loop, the movement, the camera, the selection
-// ray and the interaction prompts all run every frame. The guard catches the player well after the frames
-// measured.
+// The demo's first day, played by a script of its own: it plays from the menu (play, the route, start),
+// skips the introduction (its button at the top right), and from when the player has the controls it walks
+// (walking joystick held forward and right) while it looks around (look joystick held right), so the loop,
+// the movement, the camera, the selection ray and the interaction prompts all run every frame. The guard
+// catches the player well after the frames measured.
 constexpr int kWarmUpUntil = 1477;
 constexpr int kMeasuredFrames = 300;
 constexpr const char* kScript =
+    "frame 100 touch 6 began 960 610\n"
+    "frame 102 touch 6 ended 960 610\n"
+    "frame 130 touch 6 began 960 680\n"
+    "frame 132 touch 6 ended 960 680\n"
+    "frame 150 touch 6 began 1650 150\n"
+    "frame 152 touch 6 ended 1650 150\n"
     "frame 400 touch 5 began 1840 1000\n"
     "frame 402 touch 5 ended 1840 1000\n"
     "frame 1277 touch 0 began 160 150\n"

@@ -14,6 +14,7 @@
 #include "engine/loop/SchedulerPhases.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/AnalyticsSdk.h"
 #include "engine/trace/Trace.h"
 #include "engine/video/VideoTypes.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
@@ -62,6 +63,7 @@ protected:
         Engine::Log::AddSink(&traceLog);
         Engine::Trace::SetClock(&world.clock);
         world.Set<Engine::AssetDatabase>(&assets);
+        world.Set<Engine::Sdk::AnalyticsSdk>(&analyticsSdk);
         scenes.Install(loop);
         injection.Attach(scenes);
     }
@@ -82,6 +84,7 @@ protected:
         }
         injection.Detach();
         scenes.Uninstall(loop);
+        world.Set<Engine::Sdk::AnalyticsSdk>(nullptr);
         Engine::Trace::SetClock(nullptr);
         Engine::Log::RemoveSink(&traceLog);
     }
@@ -116,6 +119,8 @@ protected:
     Engine::TaskScheduler scheduler{world.clock};
     Engine::SchedulerPhases phases{scheduler, loop};
     Engine::AssetDatabase assets{DataFolder(), Types()};
+    // The analytics SDK, writing no file: the trace shows what it posts.
+    Engine::Sdk::AnalyticsSdk analyticsSdk{world.clock, {}, Engine::Sdk::AnalyticsSettings{true, "", ""}};
     Engine::SceneManager scenes{world, assets, Engine::SceneManager::ReadBuildList(assets)};
     Engine::InjectionRoot injection{world};
 };

@@ -17,6 +17,7 @@
 #include "game/world/interface/IEnvironmentBehaviour.h"
 #include "game/world/interface/IFloatSetter.h"
 #include "tests/game/player/FakePlayer.h"
+#include "ui/framework/interface/ICanvasRoot.h"
 
 // The partners of the world's reactions, each noting what it is asked into a shared list when it has one.
 namespace Zundrel::Game::Environment::Testing {
@@ -64,13 +65,17 @@ public:
 class FakeInteractable final : public Engine::Component, public Interaction::IInteractable {
 public:
     bool enabled = true;
+    int interactions = 0;  // Interact calls
 
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
     bool MetConditions() const override { return true; }
     Engine::Event<>& OnInteract() override { return event_; }
     Engine::Event<>& OnInteractionBegin() override { return event_; }
-    Engine::Task<bool> Interact(Engine::CancellationToken) override { co_return true; }
+    Engine::Task<bool> Interact(Engine::CancellationToken) override {
+        ++interactions;
+        co_return true;
+    }
     Engine::Task<bool> InteractWithoutCondition(Engine::CancellationToken) override { co_return true; }
     void StopInteraction() override {}
 
@@ -112,6 +117,19 @@ public:
 
 private:
     Engine::Event<> onConsume_;
+};
+
+// The canvas root: only its views.
+class FakeCanvasRoot final : public Views::ICanvasRoot {
+public:
+    std::vector<Engine::Ref<Views::View>> views;
+    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
+    Engine::RectTransform* CenterPoint() const override { return nullptr; }
+    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
+    Engine::Image* HudsImage() const override { return nullptr; }
+    Engine::Canvas* Canvas() const override { return nullptr; }
+    void HideCenterPoint() override {}
+    void ShowCenterPoint() override {}
 };
 
 // An environment behaviour with a float, and an interaction sequence, both noting their calls.

@@ -30,41 +30,6 @@ Engine::Task<> StandInWindow::Fade(bool show, float seconds, Engine::Cancellatio
     }
 }
 
-void StandInMainMenu::Update() {
-    if (!start_.has_value() || start_->IsCompleted()) {
-        return;
-    }
-    if (settings != nullptr && !tutorialKey.empty() && KeyDown(world(), tutorialKey)) {
-        Engine::Log::Info("StandIn: the main menu ticks the tutorial");
-        settings->SetTutorial(true);
-    }
-    for (size_t mode = 0; settings != nullptr && mode < difficultyKeys.size(); ++mode) {
-        if (KeyDown(world(), difficultyKeys[mode])) {
-            Engine::Log::Info("StandIn: the main menu chooses difficulty " + std::to_string(mode));
-            settings->SetDifficultyMode(static_cast<Zundrel::Data::DifficultyMode>(mode));
-        }
-    }
-    const bool timeUp = autoStartSeconds > 0.0f && world().clock.time - askedAt_ >= autoStartSeconds;
-    if (timeUp || KeyDown(world(), startKey)) {
-        Engine::Log::Info("StandIn: the main menu starts a game");
-        Engine::TaskCompletionSource<bool> start = *start_;
-        start.TrySetResult(true);
-    }
-}
-
-Engine::Task<bool> StandInMainMenu::StartGame(Engine::CancellationToken) {
-    start_.emplace();
-    askedAt_ = world().clock.time;
-    return start_->GetTask();
-}
-
-void StandInMainMenu::CloseGame() {
-    if (start_.has_value() && !start_->IsCompleted()) {
-        Engine::TaskCompletionSource<bool> start = *start_;
-        start.TrySetResult(false);
-    }
-}
-
 Engine::Task<> StandInTransitionView::ShowTitle(const std::string& title, const std::string& subtitle,
                                                 Engine::CancellationToken) {
     Engine::Log::Info("StandIn: title '" + title + "' / '" + subtitle + "'");
@@ -136,7 +101,6 @@ Engine::Task<> StandInEnemy::KillPlayer() {
 
 std::span<const StandInType> GameFlowLoopStandInTypes() {
     static const StandInType types[] = {
-        {"StandInMainMenu", &RegisterInjectableStandIn<StandInMainMenu>},
         {"StandInTransitionView", &RegisterStandIn<StandInTransitionView>},
         {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
         {"StandInEnemy", &RegisterStandIn<StandInEnemy>},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,13 +9,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/events/Event.h"
-#include "foundation/interface/ISettings.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/loop/standins/StandInType.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
-#include "ui/menus/interface/IMainMenu.h"
 #include "ui/menus/interface/ISceneTransitionView.h"
 
 // Scripted stand-ins of the game loop's neighbours for headless runs, until their areas are built: each is
@@ -52,39 +49,6 @@ private:
 
     Engine::Event<> onShow_;
     Engine::Event<> onHide_;
-};
-
-// The main menu: a game starts when the start key is pressed, or after autoStartSeconds (0: never). The
-// tutorial key, while the menu waits, ticks the play menu's tutorial option; a difficulty key (the key at
-// the mode's index) chooses the difficulty.
-class StandInMainMenu final : public StandInWindow, public Views::IMainMenu {
-public:
-    std::string startKey = "return";
-    float autoStartSeconds = 1.0f;
-    std::string tutorialKey = "t";
-    std::vector<std::string> difficultyKeys = {"Alpha0", "Alpha1", "Alpha2", "Alpha3"};
-
-    template <class F>
-    static void DeclareFields(F& f) {
-        f.Field("startKey", &StandInMainMenu::startKey);
-        f.Field("autoStartSeconds", &StandInMainMenu::autoStartSeconds, Engine::kNotNegative);
-        f.Field("tutorialKey", &StandInMainMenu::tutorialKey);
-        f.Field("difficultyKeys", &StandInMainMenu::difficultyKeys);
-    }
-    template <class F>
-    static void DeclareInjections(F& f) {
-        f.InjectOptional(&StandInMainMenu::settings);
-    }
-
-    void Update() override;
-    Engine::Task<bool> StartGame(Engine::CancellationToken token) override;
-    void CloseGame() override;
-
-    Zundrel::Data::ISettings* settings = nullptr;  // injected when bound
-
-private:
-    std::optional<Engine::TaskCompletionSource<bool>> start_;
-    double askedAt_ = 0.0;
 };
 
 // The scene transition: fades and titles are logged.

@@ -56,7 +56,7 @@ TEST_F(StandInsTest, OnlyTheStandInsTheDataNamesAreRegistered) {
     EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInTransitionView"}));
     EXPECT_NE(registry.FindComponent("StandInTransitionView"), nullptr);
     EXPECT_NE(registry.FindComponent("StandInEnemy"), nullptr);
-    for (const char* left : {"HintsStandIn", "StandInMainMenu", "AnalyticsStandIn", "GameOverViewStandIn"}) {
+    for (const char* left : {"HintsStandIn", "StandInMainMenu", "CurrencyStandIn", "GameOverViewStandIn"}) {
         EXPECT_EQ(registry.FindComponent(left), nullptr) << left;
     }
     EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInTransitionView");

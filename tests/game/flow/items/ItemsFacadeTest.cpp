@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/trace/Trace.h"
+#include "game/flow/interface/PuzleDataAsset.h"
 #include "game/flow/items/ItemSpawnRouteCondition.h"
-#include "game/flow/items/PuzleDataAsset.h"
 #include "tests/game/flow/items/ItemsFixture.h"
 
 namespace Zundrel::Game::Scene::Spawn {

@@ -17,6 +17,7 @@
 #include "game/flow/interface/IRouteManager.h"
 #include "game/flow/interface/RouteConfiguration.h"
 #include "game/flow/items/ItemsFacade.h"
+#include "tests/game/flow/FixedRoute.h"
 #include "tests/support/SourceDir.h"
 
 namespace Zundrel::Game::Scene::Spawn::Testing {
@@ -49,26 +50,7 @@ private:
     Engine::World& world_;
 };
 
-class FixedRoute final : public IRouteManager {
-public:
-    int route = 0;
-    int CurrentRoute() const override { return route; }
-    void CurrentRoute(int value) override { route = value; }
-    void SetMaxDifficultyAchieved(int, int) override {}
-    void SetMaxDifficultyAchieved(const Vorn::Game::Configuration::IRouteConfiguration&, int) override {}
-    int GetMaxDifficulty(int) const override { return -1; }
-    int GetMaxDifficulty(const Vorn::Game::Configuration::IRouteConfiguration&) const override { return -1; }
-    std::string GetMedalName(int) const override { return {}; }
-    std::string GetMedalName(const Vorn::Game::Configuration::IRouteConfiguration&) const override {
-        return {};
-    }
-    bool IsThisCurrentRoute(const Vorn::Game::Configuration::IRouteConfiguration&) const override {
-        return false;
-    }
-    const Vorn::Game::Configuration::RouteConfiguration* GetCurrentRouteSC() const override {
-        return nullptr;
-    }
-};
+using Zundrel::Game::Testing::FixedRoute;
 
 // The items service as its template makes it: source, spawn service and facade on one object, in a
 // game scene with its own data folder.

@@ -166,10 +166,12 @@ public:
     }
 };
 
-// Starts a game one second after it is asked, unless the test holds it.
+// Starts a game one second after it is asked, unless the test holds it; the answers given first (false:
+// the player closed the request) are taken before that.
 class FakeMainMenu final : public FakeWindow<Views::IMainMenu> {
 public:
     bool hold = false;
+    std::deque<bool> answers;
     Engine::TaskCompletionSource<bool> start;
     Engine::Task<bool> StartGame(Engine::CancellationToken token) override {
         journal->Note("Menu.StartGame");
@@ -177,14 +179,20 @@ public:
         if (hold) {
             return start.GetTask();
         }
-        return StartAfterASecond(token);
+        bool answer = true;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        return AnswerAfterASecond(answer, token);
     }
     void CloseGame() override {}
+    Views::ISettingsView* SettingsView() const override { return nullptr; }
 
 private:
-    Engine::Task<bool> StartAfterASecond(Engine::CancellationToken token) {
+    Engine::Task<bool> AnswerAfterASecond(bool answer, Engine::CancellationToken token) {
         co_await Engine::Delay(Engine::Seconds(1.0), token);
-        co_return true;
+        co_return answer;
     }
 };
 

@@ -250,6 +250,16 @@ protected:
     Engine::Task<bool> sequence;
 };
 
+// A closed start request chose no route: the loop shows the menu again and waits for a new request.
+TEST_F(VornGameTest, AClosedStartRequestShowsTheMenuAgainAndStartsNoGame) {
+    menu->answers = {false, false};
+    Start();
+    RunUntil([&] { return journal.Count("LoadScene(2)") == 1; });
+    EXPECT_EQ(journal.Only({"LoadScene", "Menu.", "Main.ClickStartGame"}),
+              (Lines{"LoadScene(1)", "Menu.Show(0.5)", "Menu.StartGame", "Menu.Show(0.5)", "Menu.StartGame",
+                     "Menu.Show(0.5)", "Menu.StartGame", "Main.ClickStartGame", "LoadScene(2)"}));
+}
+
 TEST_F(VornGameTest, AGameOfThreeLivesEndsInGameOverAndTheNextGameStartsAtTheMenu) {
     Start();
     RunToDay(1);
@@ -597,14 +607,11 @@ TEST_F(VornGameTest, OnlyTheLoadOfAGameSceneStopsTheMusic) {
     EXPECT_EQ(journal.Count("Music.Stop"), 1);
 }
 
-// The headless run's path with the scripted stand-ins in place of the menu, the player input and the
-// enemy: menu, game scene, a day, a death, game over, menu; the tracer logs the loop's stages in order.
+// The headless run's path with the scripted stand-ins in place of the player input and the enemy:
+// menu, game scene, a day, a death, game over, menu; the tracer logs the loop's stages in order.
 TEST_F(VornGameTest, WithTheStandInsARunGoesFromTheMenuThroughADeathToGameOverAndBack) {
     static Environment::Noise::Testing::FakeNoiseManager noise;
     settings.SetDifficultyMode(Zundrel::Data::DifficultyMode::Hard);
-    auto& standInMenu = world.CreateObject("StandInMenu", nullptr, &world.persistentScene())
-                            .AddComponent<StandIns::StandInMainMenu>();
-    game->mainMenu = &standInMenu;
     static Audio::Testing::FakeAudioProvider audio;
     game->audioProvider = &audio;
     game->noiseManager = &noise;

@@ -84,18 +84,6 @@ private:
     Engine::Event<> onShow_;
 };
 
-class CanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-};
-
 // Every kind of body that can touch a volume, by name.
 class TriggerReactionsTest : public Testing::WorldFixture {
 protected:
@@ -360,7 +348,7 @@ TEST_F(TriggerReactionsTest, ATextIsShownOnTheMessageLineWithItsDefaults) {
     Localization::Testing::FakeLocalizationService localization;
     localization.table = {{"msg_hall", "The hall"}};
     Utils::Testing::FakeCancellationTokenProvider tokens;
-    CanvasRoot canvas;
+    Testing::FakeCanvasRoot canvas;
     auto& line = Object("Line").AddComponent<MessageLine>();
     auto& text = Volume<ShowTextOnTriggerEnter>("Sign");
     text.tagToDetect = "Player";

@@ -44,7 +44,20 @@ public:
     const std::vector<IPuzleData*>& Puzles() const override { return puzleViews_; }
     const std::vector<const Spawn::ISpawnLocationData*>& Locations() const override { return locationViews_; }
     // Builds the three views anew from the stored lists, in order.
-    void Initialize() override;
+    void Initialize() override {
+        itemViews_.clear();
+        for (const auto& item : items) {
+            itemViews_.push_back(Items::Modifiable(item));
+        }
+        puzleViews_.clear();
+        for (const auto& puzle : puzles) {
+            puzleViews_.push_back(Items::Modifiable(puzle));
+        }
+        locationViews_.clear();
+        for (const auto& location : locations) {
+            locationViews_.push_back(location.get());
+        }
+    }
 
 private:
     std::vector<Items::IItemData*> itemViews_;
