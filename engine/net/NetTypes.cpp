@@ -1,5 +1,6 @@
 #include "engine/net/NetTypes.h"
 
+#include "engine/net/LineRenderer.h"
 #include "engine/net/Material.h"
 #include "engine/net/MeshFilter.h"
 #include "engine/net/MeshRenderer.h"
@@ -15,6 +16,7 @@ void RegisterEngineNetTypes(TypeRegistry& registry) {
     registry.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.RegisterAsset<Mesh>("Mesh");
     registry.RegisterComponent<MeshFilter>("MeshFilter");
+    registry.RegisterComponent<LineRenderer>("LineRenderer");
 }
 
 }  // namespace Zundrel::Engine

@@ -46,6 +46,8 @@
 #include "game/flow/placement/RandomPlacement.h"
 #include "game/flow/pools/Replaceables.h"
 #include "game/flow/teleport/TeleportZones.h"
+#include "game/hints/CheatTypes.h"
+#include "game/hints/HintsTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/interaction/InteractionTypes.h"
 #include "game/interaction/enemy/EnemyDoorTypes.h"
@@ -62,6 +64,7 @@
 #include "services/analytics/AnalyticsTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
+#include "ui/hud/ActionButtonTypes.h"
 #include "ui/hud/HudMessageTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
 #include "ui/menus/MenuTypes.h"
@@ -109,6 +112,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
     Services::RegisterAnalyticsTypes(registry);
+    Vorn::Game::Hints::RegisterHintsTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
@@ -146,6 +150,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::IA::Enemy::Interaction::RegisterEnemyDoorTypes(registry);
     Game::IA::Enemy::RegisterEnemyReactionTypes(registry);
     Game::IA::Enemy::RegisterEnemyBodyReactionTypes(registry);
+    Data::Progression::Cheat::RegisterCheatAndRadarTypes(registry);
+    Views::RegisterActionButtonTypes(registry);
 }
 
 }  // namespace Zundrel::Composition

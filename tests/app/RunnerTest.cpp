@@ -847,7 +847,9 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             }
         } else if (message == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
+                   line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
+                       0) {  // not the guard's own
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -1083,15 +1085,17 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
             caughtAt = caughtAt.value_or(line["frame"].get<int64_t>());
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{
-                        "GameLoop: OnStartLevel", "Start Angle to see is 60",
-                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
-                        "BeginHide Wardrobe",                        // outwalked into the wardrobe
-                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
-                        "Exit Wardrobe",
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back through the living-room door
-                        "OnKillPlayerBegin", "OnPlayerIsDead"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                  "Start Angle to see is 50",                  // the charger's, shut in the storeroom
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
+                  "BeginHide Wardrobe",                        // outwalked into the wardrobe
+                  "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
+                  "Exit Wardrobe",
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back through the living-room door
+                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
+                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 2208) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
@@ -1558,6 +1562,70 @@ TEST(RunnerTest, SaysWhatItCannotDoYet) {
     const RunOutput trace = RunWith({"--headless", "--frames", "1", "--trace", "/nonexistent-dir/t.jsonl"});
     EXPECT_EQ(trace.exitCode, 2);
     EXPECT_THAT(trace.err, HasSubstr("cannot write the trace file"));
+}
+
+// The guard's level-scripting reactions over the whole game: each chase achieves "GuardChasing" and sends
+// the hall's cat away, each end (a kill, a stun) fails it and brings the cat back; the attack clip achieves
+// "GuardKill" at each kill; half a minute after the drawer opens the guard is forced into the chase it is in
+// (a fresh chase draws nothing from the random source, so the scripted catches keep their frames).
+TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndTheDrawerForcesAChase) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    bool chasing = false;  // "GuardChasing" achieved and not failed since (each end fails it twice)
+    std::optional<int64_t> drawerAt;
+    std::optional<int64_t> forcedAt;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& values = line["values"];
+        if (MessageOf(line) == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+            road.push_back("chase");
+        } else if (kind == "checkable" && values["event"] == "GuardChasing" &&
+                   (name == "Achieve") != chasing) {
+            chasing = !chasing;
+            road.push_back(chasing ? "chasing achieved" : "chasing failed");
+        } else if (kind == "checkable" && values["event"] == "GuardKill") {
+            road.push_back(name + " GuardKill");
+        } else if (kind == "checkable" && values["event"] == "DrawerOpened") {
+            drawerAt = line["frame"].get<int64_t>();
+            road.push_back("drawer");
+        } else if (kind == "reactions" && values["object"] == "HallCat") {
+            road.push_back(name == "ObjectOff" ? "cat off" : "cat on");
+        } else if (kind == "enemy" && name == "ForcedBehaviour") {
+            forcedAt = line["frame"].get<int64_t>();
+            road.push_back("forced " + values["state"].get<std::string>() + " on " +
+                           values["event"].get<std::string>());
+        } else if (kind == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
+            road.push_back(name);
+        }
+    }
+    const std::vector<std::string> kill = {"OnKillPlayerBegin", "cat on", "chasing failed",
+                                           "Achieve GuardKill", "OnPlayerIsDead"};
+    std::vector<std::string> expected = {"drawer",
+                                         "chase",
+                                         "cat off",
+                                         "chasing achieved",
+                                         "cat on",
+                                         "chasing failed",
+                                         "chase",
+                                         "cat off",
+                                         "chasing achieved",
+                                         "forced FollowPlayer on DrawerOpened",
+                                         "cat on",
+                                         "chasing failed",
+                                         "cat off",
+                                         "chasing achieved"};
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});  // the second day
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    // The third day's shoe stuns the guard mid-chase: the AI goes off and on again, and so does the chase.
+    expected.insert(expected.end(), {"chase", "cat off", "chasing achieved", "cat on", "chasing failed",
+                                     "cat off", "chasing achieved"});
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    EXPECT_EQ(road, expected);
+    ASSERT_TRUE(drawerAt && forcedAt);
+    EXPECT_NEAR(static_cast<double>(*forcedAt - *drawerAt), 31.5 * 60.0, 2.0) << "its delay of game time";
 }
 
 int RunExecutable(const std::string& arguments) {

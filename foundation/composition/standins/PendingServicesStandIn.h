@@ -12,6 +12,14 @@ namespace Zundrel::Composition {
 class PendingServicesStandIn final : public Engine::Component,
                                      public Vorn::Game::Hints::Routes::IRouteHintsManager,
                                      public Services::ICrossPromoService,
-                                     public Services::IInAppReviewManager {};
+                                     public Services::IInAppReviewManager {
+public:
+    Engine::Event<>& OnHint() override { return onHint_; }
+    Engine::Event<>& OnStopRadar() override { return onStopRadar_; }
+
+private:
+    Engine::Event<> onHint_;  // never raised: no route hints yet
+    Engine::Event<> onStopRadar_;
+};
 
 }  // namespace Zundrel::Composition

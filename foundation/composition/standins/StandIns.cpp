@@ -10,10 +10,10 @@
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameOverViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
+#include "foundation/composition/standins/HintsScreenStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
-#include "foundation/composition/standins/TakeSelectedItemOnClick.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 
 namespace Zundrel::Composition {
@@ -26,9 +26,9 @@ std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
+        {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
-        {"TakeSelectedItemOnClick", &RegisterInjectableStandIn<TakeSelectedItemOnClick>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},

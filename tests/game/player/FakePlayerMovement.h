@@ -18,6 +18,7 @@ public:
     float speedModifier = 1.0f;
     std::vector<Data::BidimensionalInput> moves;
     int stops = 0;
+    Engine::Vector3 placedAt{0.0f};  // the last placement of the body
 
     void Move(Data::BidimensionalInput input) override { moves.push_back(input); }
     void StopMovement() override { ++stops; }
@@ -29,7 +30,9 @@ public:
     void SetSpeedModifier(float value) override { speedModifier = value; }
     Engine::CharacterController* CharacterController() const override { return controller; }
     IA::IZoneDetector* ZoneDetector() const override { return zoneDetector; }
-    void SetCharacterControllerPositionAndRotation(Engine::Vector3, Engine::Vector3) override {}
+    void SetCharacterControllerPositionAndRotation(Engine::Vector3 position, Engine::Vector3) override {
+        placedAt = position;
+    }
     void SetCharaterHeightAndStepOffset(float, float) override {}
 };
 

@@ -36,6 +36,9 @@ public:
     bool darker = false;
     bool vibration = true;
     bool subtitles = true;
+    Data::DifficultyMode difficulty = Data::DifficultyMode::Ghost;
+    bool radarEnable = false;
+    bool advancedRadarEnable = false;
 
     float SensivityValue() const override { return 20.0f; }
     void SetSensivityValue(float) override {}
@@ -45,8 +48,8 @@ public:
     void SetMusic(float) override {}
     float Sound() const override { return 0.5f; }
     void SetSound(float) override {}
-    Data::DifficultyMode DifficultyMode() const override { return Data::DifficultyMode::Ghost; }
-    void SetDifficultyMode(Data::DifficultyMode) override {}
+    Data::DifficultyMode DifficultyMode() const override { return difficulty; }
+    void SetDifficultyMode(Data::DifficultyMode value) override { difficulty = value; }
     bool Tutorial() const override { return false; }
     void SetTutorial(bool) override {}
     bool SkipIntro() const override { return false; }
@@ -87,10 +90,10 @@ public:
     void SetIsPlaying(bool) override {}
     Engine::Event<>& OnUpdateTransparency() override { return onTransparency_; }
     void UpdateTransparency() override { onTransparency_.Invoke(); }
-    bool RadarEnable() const override { return false; }
-    void SetRadarEnable(bool) override {}
-    bool AdvancedRadarEnable() const override { return false; }
-    void SetAdvancedRadarEnable(bool) override {}
+    bool RadarEnable() const override { return radarEnable; }
+    void SetRadarEnable(bool value) override { radarEnable = value; }
+    bool AdvancedRadarEnable() const override { return advancedRadarEnable; }
+    void SetAdvancedRadarEnable(bool value) override { advancedRadarEnable = value; }
     float CameraDistanceView() const override { return 60.0f; }
     void SetCameraDistanceView(float) override {}
     void UpdateQuality() override {}

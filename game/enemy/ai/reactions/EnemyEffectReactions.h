@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/ParticleEffect.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
+#include "game/enemy/ai/behaviours/rest/EnemyRestBehaviour.h"
 #include "game/enemy/ai/interface/Location.h"
 #include "game/enemy/ai/reactions/ReactionBindings.h"
 #include "game/enemy/ai/senses/SeeTargetAbility.h"
@@ -239,3 +240,53 @@ private:
 };
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities
+
+namespace Zundrel::Game::IA::Enemy::Behaviour {
+
+// An object (closed eyes, a blanket) shown while the enemy on this object rests.
+class ActiveObjectWhileSleeping : public Engine::Component {
+public:
+    Engine::Ref<Engine::SceneObject> objectToActive;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("objectToActive", &ActiveObjectWhileSleeping::objectToActive);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartResting() { SetActive(true); }
+    void OnStopResting() { SetActive(false); }
+    void SetActive(bool value);
+
+    ReactionBindings bindings_;
+};
+
+// An animator bool true while the enemy rests.
+class SetAnimatorBooleanParameterOnResting : public Engine::Component {
+public:
+    Engine::Ref<EnemyRestBehaviour> restBehaviour;
+    Engine::Ref<Engine::Animator> animator;
+    std::string parameter;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("restBehaviour", &SetAnimatorBooleanParameterOnResting::restBehaviour);
+        f.Field("animator", &SetAnimatorBooleanParameterOnResting::animator);
+        f.Field("parameter", &SetAnimatorBooleanParameterOnResting::parameter);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartResting() { SetBool(true); }
+    void OnStopResting() { SetBool(false); }
+    void SetBool(bool value);
+
+    ReactionBindings bindings_;
+};
+
+}  // namespace Zundrel::Game::IA::Enemy::Behaviour

@@ -75,6 +75,24 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<EnemyEncloserOnTriggerEnter>("EnemyEncloserOnTriggerEnter");
     registry.RegisterComponent<EnemyBlindOnTriggerEnter>("EnemyBlindOnTriggerEnter");
     registry.RegisterComponent<SetTargetVisibleOnInteract>("SetTargetVisibleOnInteract");
+    registry.RegisterComponent<Behaviour::ChangeNPCPatrolDestinationOnTriggerEnter>(
+        "ChangeNPCPatrolDestinationOnTriggerEnter");
+    Engine::RegisterInjectableComponent<Interaction::BeginInteractableDetectorOnAchieveCheckableEvent>(
+        registry, "BeginInteractableDetectorOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Interaction::StopInteractableDetectorOnAchieveCheckableEvent>(
+        registry, "StopInteractableDetectorOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ChangeNPCPatrolDestinationOnAchieveCheckableEvent>(
+        registry, "ChangeNPCPatrolDestinationOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ChangeNPCPatrolDestinationOnFailCheckableEvent>(
+        registry, "ChangeNPCPatrolDestinationOnFailCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableOnAchieveCheckableEvent>(
+        registry, "ProgressProgressableOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableOnFailCheckableEvent>(
+        registry, "ProgressProgressableOnFailCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableToValueOnAnchieveCheckableEvent>(
+        registry, "ProgressProgressableToValueOnAnchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableToValueOnFailCheckableEvent>(
+        registry, "ProgressProgressableToValueOnFailCheckableEvent");
 
     registry.RegisterComponent<ForceEndBehaviourFromAnimationEvent>("ForceEndBehaviourFromAnimationEvent");
     Engine::RegisterInjectableComponent<Behaviour::PlayEnemyAnimatorAnimationOnAchieveCheckableEvent>(

@@ -70,9 +70,11 @@ public:
     std::vector<std::unique_ptr<HintSaveItemData>> items;
 
     IHintDataSaveLoad* SaveLoad() const override { return const_cast<FakeHintRecord*>(this); }
+    IHintsData* Source() const override { return nullptr; }
     void Save() override {}
     void Load() override {}
-    IHintSaveBaseData* GetPuzle(const Scriptables::Items::IPuzleData*) override { return nullptr; }
+    void Init(IHintsData*) override {}
+    IHintSaveBaseData* GetPuzle(const Scriptables::Puzles::IPuzleData*) override { return nullptr; }
     IHintSaveBaseData* GetItem(const Scriptables::Items::IItemData* itemData) override {
         for (const auto& item : items) {
             if (item->itemName == itemData->Name()) {
@@ -84,11 +86,12 @@ public:
         return items.back().get();
     }
     const HintSaveData& CurrentData() const override { return data_; }
+    bool IsCompleted(const ISelectableHintView*) override { return false; }
     void UnlockItemDescription(const Scriptables::Items::IItemData* itemData) override {
         static_cast<HintSaveItemData*>(GetItem(itemData))->info.dscUnlocked = true;
         lines->push_back("unlocked " + itemData->Name());
     }
-    void UnlockPuzleDescription(const Scriptables::Items::IPuzleData*) override {}
+    void UnlockPuzleDescription(const Scriptables::Puzles::IPuzleData*) override {}
 
 private:
     HintSaveData data_;
