@@ -113,9 +113,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9503 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9247 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9583;
+constexpr int kOneGameFrames = 9327;
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -727,7 +727,7 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 7260, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7004, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -821,10 +821,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 5060 (the guard
-// catches the player at 6213).
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4804 (the guard
+// catches the player at 5957).
 constexpr int kOutOfTheWardrobe = 3114;
-constexpr int kSecondDayFrames = 5060;
+constexpr int kSecondDayFrames = 4804;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -927,8 +927,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6120.
-constexpr int kSecondDayEnd = 6060;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5864.
+constexpr int kSecondDayEnd = 5804;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1064,7 +1064,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 4160, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3904, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1093,9 +1093,8 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                   "BeginHide Wardrobe",                        // outwalked into the wardrobe
                   "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
                   "Exit Wardrobe",
-                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back through the living-room door
-                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
-                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
+                  // Forced half a minute after the drawer, on its patrol behind the closed living-room door.
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer", "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 2208) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
@@ -1153,12 +1152,12 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
-// coming through at frame 7910. The guard is stunned where it stands, its AI off for its stun time and the
+// coming through at frame 7654. The guard is stunned where it stands, its AI off for its stun time and the
 // hitter's three seconds, then walks and hunts again and catches him.
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7910;
+    constexpr int64_t kThrow = 7654;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1602,20 +1601,11 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     }
     const std::vector<std::string> kill = {"OnKillPlayerBegin", "cat on", "chasing failed",
                                            "Achieve GuardKill", "OnPlayerIsDead"};
-    std::vector<std::string> expected = {"drawer",
-                                         "chase",
-                                         "cat off",
-                                         "chasing achieved",
-                                         "cat on",
-                                         "chasing failed",
-                                         "chase",
-                                         "cat off",
-                                         "chasing achieved",
-                                         "forced FollowPlayer on DrawerOpened",
-                                         "cat on",
-                                         "chasing failed",
-                                         "cat off",
-                                         "chasing achieved"};
+    std::vector<std::string> expected = {
+        "drawer", "chase", "cat off", "chasing achieved", "cat on", "chasing failed",
+        // Behind the closed living-room door the guard is still on its
+        // patrol when the drawer's chase is forced on it.
+        "forced FollowPlayer on DrawerOpened", "chase", "cat off", "chasing achieved"};
     expected.insert(expected.end(), kill.begin(), kill.end());
     expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});  // the second day
     expected.insert(expected.end(), kill.begin(), kill.end());
