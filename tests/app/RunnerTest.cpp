@@ -1634,5 +1634,44 @@ TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
         << "no build list there";
 }
 
+// The radar's game: the hints screen switches the hammer's radar on, the trace counts the metres down as
+// the player walks to it, and the hammer's cheat closes the screen, achieves its event and hands the
+// hammer over with the pause button hidden meanwhile.
+TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenPauseButton) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2000, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
+    std::vector<std::string> road;
+    std::vector<int> meters;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        if (message == "StandIn: the hints menu opens") {
+            road.push_back("screen opens");
+        } else if (message == "StandIn: hints screen closes") {
+            road.push_back("screen closes");
+        } else if (kind == "radar" && name == "RadarOn") {
+            road.push_back("radar on " + line["values"]["element"].get<std::string>());
+        } else if (kind == "radar" && name == "RadarDistance") {
+            meters.push_back(line["values"]["meters"].get<int>());
+        } else if (kind == "cheat") {
+            road.push_back(name);
+        } else if (kind == "checkable" && name == "Achieve" && line["values"]["event"] == "HammerCheated") {
+            road.push_back("achieve HammerCheated");
+        } else if (kind == "items" && name == "Grabbed") {
+            road.push_back("grabbed " + line["values"]["item"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"screen opens", "radar on Hammer", "screen closes",
+                                              "screen opens", "screen closes", "Cheat", "PauseButtonHidden",
+                                              "achieve HammerCheated", "grabbed Hammer", "PauseButtonShown",
+                                              "CheatDone"}));
+    ASSERT_GE(meters.size(), 3u);
+    EXPECT_GE(meters.front(), 4);
+    EXPECT_LE(meters.back(), 1);
+    EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
+}
+
 }  // namespace
 }  // namespace Zundrel::App
