@@ -4,22 +4,27 @@
 
 #include "engine/core/Object.h"
 #include "ui/framework/interface/ICanvasRoot.h"
-#include "ui/framework/interface/View.h"
 
-namespace Zundrel::Views::Testing {
+namespace Zundrel::Testing {
 
-// A canvas root that only lists the views a test gives it.
-class FakeCanvasRoot final : public ICanvasRoot {
+// A root canvas for tests: the views and the parts a test sets (null by default), and the crosshair's shows
+// minus its hides. Not final, so a test can also note the crosshair's calls.
+class FakeCanvasRoot : public Views::ICanvasRoot {
 public:
-    std::vector<Engine::Ref<View>> views;
+    std::vector<Engine::Ref<Views::View>> views;
+    Engine::RectTransform* centerPoint = nullptr;
+    Engine::Image* holdingImage = nullptr;
+    Engine::Image* hudsImage = nullptr;
+    Engine::Canvas* canvas = nullptr;
+    int centerShown = 0;
 
-    const std::vector<Engine::Ref<View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
+    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
+    Engine::RectTransform* CenterPoint() const override { return centerPoint; }
+    Engine::Image* HoldingInteractionImage() const override { return holdingImage; }
+    Engine::Image* HudsImage() const override { return hudsImage; }
+    Engine::Canvas* Canvas() const override { return canvas; }
+    void HideCenterPoint() override { --centerShown; }
+    void ShowCenterPoint() override { ++centerShown; }
 };
 
-}  // namespace Zundrel::Views::Testing
+}  // namespace Zundrel::Testing

@@ -53,7 +53,7 @@ protected:
     Services::Testing::RecordingAnalytics analytics;
     Zundrel::Testing::FakeSettings settings;
     CountingReviewManager review;
-    Views::Testing::FakeCanvasRoot canvas;
+    Zundrel::Testing::FakeCanvasRoot canvas;
     Localization::Testing::FakeLocalizationService localization;
     Utils::Testing::FakeCancellationTokenProvider tokens;
 };
