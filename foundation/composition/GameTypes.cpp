@@ -59,6 +59,7 @@
 #include "game/puzzles/setups/SetupTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/WorldReactionTypes.h"
+#include "game/world/volumes/TriggerVolumeTypes.h"
 #include "game/world/noise/NoiseTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "services/analytics/AnalyticsTypes.h"
@@ -66,6 +67,7 @@
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/ActionButtonTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/hud/StatusViewTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/widgets/WidgetTypes.h"
@@ -113,6 +115,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Services::RegisterAdsTypes(registry);
     Services::RegisterAnalyticsTypes(registry);
     Vorn::Game::Hints::RegisterHintsTypes(registry);
+    Game::Environment::RegisterTriggerVolumeTypes(registry);
+    Views::RegisterStatusViewTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
