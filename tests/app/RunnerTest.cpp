@@ -113,9 +113,21 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9131 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9196 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
 constexpr int kOneGameFrames = 9211;
+
+// The analytics events of the demo's emitters (their own runner test follows them).
+bool FromAnEmitter(const std::string& name) {
+    for (const char* prefix :
+         {"MainGame_", "Cutscene_", "EndCutscene_", "GameEvent_", "InterstitialAd_", "RewardedAd_",
+          "InitializeAdsService_", "UI_", "CrossPromotionInterstitial_"}) {
+        if (name.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -130,7 +142,7 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
         const std::string name = line["name"].get<std::string>();
         if (kind == "scene" && line["values"]["action"] == "loaded") {
             road.push_back(name + "@" + line["values"]["buildIndex"].dump());
-        } else if (kind == "analytics" || kind == "ads") {
+        } else if (kind == "ads" || (kind == "analytics" && !FromAnEmitter(name))) {
             road.push_back(kind + ":" + name);
         } else if (kind == "log" && name == "info" &&
                    MessageOf(line).rfind("GameLauncher: PlayGameSequence", 0) == 0) {
@@ -295,16 +307,16 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day up to frame 1988, before the player meets the guard (frames below are those of
+// The script's first day up to frame 2053, before the player meets the guard (frames below are those of
 // data/input/Demo.input).
-constexpr int kDemoScriptFrames = 1988;
+constexpr int kDemoScriptFrames = 2053;
 
 // The way into the first day: the menu's playlist; the introduction, its title and lines, skipped during its
 // second line; the game shown again; then the drawer's sound as the tutorial opens it, and the ambience
 // cross-fading from the bedroom's to the hall's at the hall door.
 TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGivesWayToTheHalls) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2311, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2376, DemoScript().string());
     std::vector<std::string> road;
     std::optional<Json> skip;
     std::optional<Json> crossFade;
@@ -365,11 +377,11 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     const Pose looked = PoseAt(lines, 1797);
     EXPECT_GT(std::abs(looked.yaw - walked.yaw), 3.0f) << "the look joystick turns the player";
     EXPECT_NEAR(looked.z, walked.z, 0.01f);
-    const Pose backed = PoseAt(lines, 1847);
+    const Pose backed = PoseAt(lines, 1912);
     EXPECT_LT(backed.z, looked.z - 0.5f) << "S walks back on the keyboard";
-    const Pose turned = PoseAt(lines, 1857);
+    const Pose turned = PoseAt(lines, 1922);
     EXPECT_GT(std::abs(turned.yaw - backed.yaw), 10.0f) << "the mouse turns the player";
-    const Pose crawled = PoseAt(lines, 1907);
+    const Pose crawled = PoseAt(lines, 1972);
     EXPECT_FALSE(crawled.standing);
     EXPECT_GT(std::hypot(crawled.x - turned.x, crawled.z - turned.z), 0.3f) << "W crawls while crouched";
     EXPECT_TRUE(PoseAt(lines, kDemoScriptFrames - 1).standing);
@@ -388,7 +400,7 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
 // and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
 TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2911, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2976, DemoScript().string());
     const std::string tread = "Tread softly: the guard hears every step";
     std::vector<std::string> road;
     double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
@@ -416,7 +428,9 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
     EXPECT_EQ(road, (std::vector<std::string>{"Achieve DrawerOpened",
                                               "Event checkable DrawerOpened achieved!", "Achieve FirstSteps",
                                               "HUD " + tread, "message hidden", "Achieve HallClockStruck"}));
-    EXPECT_NEAR(hiddenAt - shownAt, 1.2, 0.05) << "a 0.2 s fade in, then a second up";
+    EXPECT_NEAR(hiddenAt - shownAt, 1.0, 0.05)
+        << "the drawer's own line is still up, so the line replaces it "
+           "without a fade in and stays a second";
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
 }
 
@@ -491,6 +505,49 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWith
     EXPECT_EQ(road,
               (std::vector<std::string>{"Selected Key", "Grabbed Key", "Dropped Key",
                                         "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
+}
+
+// The emitters' road through one game: the loop's stages, the end of the introduction, the drawer's event
+// with its review prompt and its line, and the game over.
+TEST(RunnerTest, TheDemoReportsTheGameLoopTheIntroductionsEndAndTheDrawerToAnalytics) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name.rfind("MainGame_", 0) == 0 || name.rfind("EndCutscene_", 0) == 0 ||
+                                    name.rfind("GameEvent_", 0) == 0)) {
+            // The sender's own parameters; the service's common ones follow from "VersionCode" on.
+            Json own = Json::object();
+            for (const auto& [key, value] : line["values"]["parameters"].items()) {
+                if (key == "VersionCode") {
+                    break;
+                }
+                own[key] = value;
+            }
+            road.push_back(name + (own.empty() ? "" : " " + own.dump()));
+        } else if (message == "Review stand-in: launch review flow") {
+            road.push_back("review");
+        } else if (kind == "hud" && line["values"]["message"] == "The drawer is open") {
+            road.push_back("HUD drawer");
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "MainGame_Launch",
+                  "MainGame_ClickStartGame",
+                  R"(MainGame_GameStart {"Quality":1,"SkipIntro":false,"Subtitles":true,"Vibration":true})",
+                  R"(EndCutscene_Introduction {"GameMode":"Easy","Lifes":3})",
+                  "GameEvent_DrawerOpened",
+                  "review",
+                  "HUD drawer",
+                  R"(MainGame_PlayerDeath {"Lifes":2})",
+                  R"(MainGame_PlayerDeath {"Lifes":1})",
+                  R"(MainGame_PlayerDeath {"Lifes":0})",
+                  "MainGame_GameOver",
+              }));
 }
 
 // The menu's road in the script: close once (the menu comes back, no game), then play, the route, the
@@ -620,7 +677,7 @@ TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakes
 
 TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2788, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2853, DemoScript().string());
     std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
     std::set<double> speeds;
     std::vector<double> arrivals, walks;
@@ -662,7 +719,7 @@ TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChanging
 
 TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2088, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2153, DemoScript().string());
     // The gun's road after the stand-up: its button on the shared action control, the take, the two
     // darts counted down, and each dart reaching the target.
     std::vector<std::string> road;
@@ -670,7 +727,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
         const Json& values = line["values"];
-        if (line["frame"].get<int64_t>() < 1938) {
+        if (line["frame"].get<int64_t>() < 2003) {
             continue;
         }
         if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
@@ -692,7 +749,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3138, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3203, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -718,12 +775,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
                         "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
                         "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
                         "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
-    EXPECT_GT(PoseAt(lines, 2308).z, 7.0f) << "through the hall door into the hall";
+    EXPECT_GT(PoseAt(lines, 2373).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 6888, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 6953, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -766,6 +823,7 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
     }
     EXPECT_EQ(road,
               (std::vector<std::string>{
+                  "HUD '1 lives left' with DOOR selected",  // the day's curtain tells the lives left
                   "HUD 'It is locked: you need the key' with CUPBOARD selected",  // empty hands: refused
                   "Grabbed Key", "sound CupboardOpen at Cupboard", "noise 2 at -0.8,-1",
                   "Achieve CupboardOpened with CUPBOARD selected", "CupboardDoor moves"}));
@@ -817,10 +875,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4688 (the guard
-// catches the player at 5841).
-constexpr int kOutOfTheWardrobe = 3114;
-constexpr int kSecondDayFrames = 4688;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4753 (the guard
+// catches the player at 5906).
+constexpr int kOutOfTheWardrobe = 3179;
+constexpr int kSecondDayFrames = 4753;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -843,7 +901,9 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             }
         } else if (message == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (line["kind"] == "checkable" && line["name"] == "Achieve") {
+        } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
+                   line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
+                       0) {  // not the guard's own
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -921,8 +981,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5748.
-constexpr int kSecondDayEnd = 5688;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5813.
+constexpr int kSecondDayEnd = 5753;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1058,7 +1118,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3788, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3853, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1079,17 +1139,19 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
             caughtAt = caughtAt.value_or(line["frame"].get<int64_t>());
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{
-                        "GameLoop: OnStartLevel", "Start Angle to see is 60",
-                        "Start Angle to see is 50",                  // the charger's, shut in the storeroom
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
-                        "BeginHide Wardrobe",                        // outwalked into the wardrobe
-                        "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
-                        "Exit Wardrobe",
-                        "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // back from the hall, it sees him
-                        "OnKillPlayerBegin", "OnPlayerIsDead"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "GameLoop: OnStartLevel", "Start Angle to see is 60",
+                  "Start Angle to see is 50",                  // the charger's, shut in the storeroom
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",  // through the door, in the hall
+                  "BeginHide Wardrobe",                        // outwalked into the wardrobe
+                  "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
+                  "Exit Wardrobe",
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
+                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
+                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
-    EXPECT_GE(*sightedAt, 2208) << "not before the hall door";
+    EXPECT_GE(*sightedAt, 2273) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
@@ -1149,7 +1211,7 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7538;
+    constexpr int64_t kThrow = 7603;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1190,7 +1252,7 @@ TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3688, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3753, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;
@@ -1377,6 +1439,66 @@ TEST(RunnerTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
     EXPECT_EQ(second.size(), first.size());
 }
 
+// On the first day, on the keyboard, the script pauses: the pause screen tells the difficulty and the lives
+// left and shows the hearts, the music slider pulled to 0.8 sets the music volume and is stored, and game
+// time stands still until continue.
+TEST(RunnerTest, ThePauseScreenTellsTheModeAndLivesAndItsMusicSliderSetsTheVolume) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<double> pausedAt;
+    std::optional<double> pulledAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message == "Pausegame") {
+            pausedAt = line["time"].get<double>();
+        } else if (message.rfind("Pause screen: ", 0) == 0) {
+            road.push_back(message);
+        } else if (pausedAt && line["kind"] == "audio" && line["name"] == "MusicVolume") {
+            road.push_back("music " + line["values"]["volume"].dump());
+            pulledAt = line["time"].get<double>();
+        } else if (line["kind"] == "text" && line["name"] == "PauseHeartsCount") {
+            road.push_back("hearts " + line["values"]["text"].get<std::string>());
+        }
+    }
+    // The slider loads the stored 0.5 when the screen first shows, then the pull.
+    EXPECT_EQ(road, (std::vector<std::string>{"Pause screen: '- Easy -', '3 lives left'", "music 0.5",
+                                              "hearts 3", "music 0.8"}));
+    ASSERT_TRUE(pausedAt && pulledAt);
+    EXPECT_DOUBLE_EQ(*pulledAt, *pausedAt) << "no game time passes while paused";
+    EXPECT_FLOAT_EQ(StoredSettings(temp.path() / "user" / "preferences.json")["Zundrel_Music"].get<float>(),
+                    0.8f);
+}
+
+// After the third death: the game-over screen, its title and subtitle, up for 9 s of game time once shown;
+// before, each later day's curtain told the lives left.
+TEST(RunnerTest, TheGameOverScreenStaysUpNineSecondsAndTheDaysCurtainTellsTheLivesLeft) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<double> shownAt;
+    std::optional<double> hiddenAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message.rfind("Transition title ", 0) == 0) {
+            road.push_back(message);
+        } else if (line["kind"] == "text" && line["name"].get<std::string>().rfind("GameOver", 0) == 0) {
+            road.push_back(line["name"].get<std::string>() + " '" +
+                           line["values"]["text"].get<std::string>() + "'");
+        } else if (message == "Show View after Tween GameOver, Paused = False") {
+            shownAt = line["time"].get<double>();
+        } else if (message == "Hide View GameOver") {
+            hiddenAt = line["time"].get<double>();
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"Transition title '2 lives left' / ''",
+                                        "Transition title '1 lives left' / ''", "GameOverTitle 'Game over'",
+                                        "GameOverSubtitle 'The guard caught you for the last time'"}));
+    ASSERT_TRUE(shownAt && hiddenAt);
+    EXPECT_NEAR(*hiddenAt - *shownAt, 9.0, 1e-3);
+}
+
 TEST(RunnerTest, TheSameRunWritesTheSameTrace) {
     TempFolder temp;
     const fs::path first = temp.path() / "first.jsonl";
@@ -1519,6 +1641,70 @@ TEST(RunnerTest, SaysWhatItCannotDoYet) {
     EXPECT_THAT(trace.err, HasSubstr("cannot write the trace file"));
 }
 
+// The guard's level-scripting reactions over the whole game: each chase achieves "GuardChasing" and sends
+// the hall's cat away, each end (a kill, a stun) fails it and brings the cat back; the attack clip achieves
+// "GuardKill" at each kill; half a minute after the drawer opens the guard is forced into the chase it is in
+// (a fresh chase draws nothing from the random source, so the scripted catches keep their frames).
+TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndTheDrawerForcesAChase) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    bool chasing = false;            // "GuardChasing" achieved and not failed since (each end fails it twice)
+    std::optional<double> drawerAt;  // game time: the script pauses between the two
+    std::optional<double> forcedAt;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& values = line["values"];
+        if (MessageOf(line) == "Patrol: CHANGE BEHAVIOUR to FollowPlayer") {
+            road.push_back("chase");
+        } else if (kind == "checkable" && values["event"] == "GuardChasing" &&
+                   (name == "Achieve") != chasing) {
+            chasing = !chasing;
+            road.push_back(chasing ? "chasing achieved" : "chasing failed");
+        } else if (kind == "checkable" && values["event"] == "GuardKill") {
+            road.push_back(name + " GuardKill");
+        } else if (kind == "checkable" && values["event"] == "DrawerOpened") {
+            drawerAt = line["time"].get<double>();
+            road.push_back("drawer");
+        } else if (kind == "reactions" && values["object"] == "HallCat") {
+            road.push_back(name == "ObjectOff" ? "cat off" : "cat on");
+        } else if (kind == "enemy" && name == "ForcedBehaviour") {
+            forcedAt = line["time"].get<double>();
+            road.push_back("forced " + values["state"].get<std::string>() + " on " +
+                           values["event"].get<std::string>());
+        } else if (kind == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
+            road.push_back(name);
+        }
+    }
+    const std::vector<std::string> kill = {"OnKillPlayerBegin", "cat on", "chasing failed",
+                                           "Achieve GuardKill", "OnPlayerIsDead"};
+    std::vector<std::string> expected = {"drawer",
+                                         "chase",
+                                         "cat off",
+                                         "chasing achieved",
+                                         "cat on",
+                                         "chasing failed",
+                                         "chase",
+                                         "cat off",
+                                         "chasing achieved",
+                                         "forced FollowPlayer on DrawerOpened",
+                                         "cat on",
+                                         "chasing failed",
+                                         "cat off",
+                                         "chasing achieved"};
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});  // the second day
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    // The third day's shoe stuns the guard mid-chase: the AI goes off and on again, and so does the chase.
+    expected.insert(expected.end(), {"chase", "cat off", "chasing achieved", "cat on", "chasing failed",
+                                     "cat off", "chasing achieved"});
+    expected.insert(expected.end(), kill.begin(), kill.end());
+    EXPECT_EQ(road, expected);
+    ASSERT_TRUE(drawerAt && forcedAt);
+    EXPECT_NEAR(*forcedAt - *drawerAt, 31.5, 2.0 / 60.0) << "its delay of game time";
+}
+
 int RunExecutable(const std::string& arguments) {
     const int status =
         std::system((std::string(ZUNDREL_EXECUTABLE) + " " + arguments + " 2>/dev/null").c_str());
@@ -1533,6 +1719,45 @@ TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
     EXPECT_EQ(RunExecutable("--bogus"), 2);
     EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string()), 1)
         << "no build list there";
+}
+
+// The radar's game: the hints screen switches the hammer's radar on, the trace counts the metres down as
+// the player walks to it, and the hammer's cheat closes the screen, achieves its event and hands the
+// hammer over with the pause button hidden meanwhile.
+TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenPauseButton) {
+    TempFolder temp;
+    const std::vector<Json> lines =
+        RunTheDemo(temp, 2000, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
+    std::vector<std::string> road;
+    std::vector<int> meters;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        if (message == "StandIn: the hints menu opens") {
+            road.push_back("screen opens");
+        } else if (message == "StandIn: hints screen closes") {
+            road.push_back("screen closes");
+        } else if (kind == "radar" && name == "RadarOn") {
+            road.push_back("radar on " + line["values"]["element"].get<std::string>());
+        } else if (kind == "radar" && name == "RadarDistance") {
+            meters.push_back(line["values"]["meters"].get<int>());
+        } else if (kind == "cheat") {
+            road.push_back(name);
+        } else if (kind == "checkable" && name == "Achieve" && line["values"]["event"] == "HammerCheated") {
+            road.push_back("achieve HammerCheated");
+        } else if (kind == "items" && name == "Grabbed") {
+            road.push_back("grabbed " + line["values"]["item"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"screen opens", "radar on Hammer", "screen closes",
+                                              "screen opens", "screen closes", "Cheat", "PauseButtonHidden",
+                                              "achieve HammerCheated", "grabbed Hammer", "PauseButtonShown",
+                                              "CheatDone"}));
+    ASSERT_GE(meters.size(), 3u);
+    EXPECT_GE(meters.front(), 4);
+    EXPECT_LE(meters.back(), 1);
+    EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void HintsScreenStandIn::Update() {
 Engine::Task<> HintsScreenStandIn::CloseAndCheat() {
     Engine::Log::Info("StandIn: hints screen: the cheat of '" + elementName + "'");
     co_await Hide({});
+    Engine::Log::Info("StandIn: hints screen closes");
     onCheat_.Invoke(elementName);
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/composition/standins/CurrencyStandIn.h"
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
-#include "foundation/composition/standins/GameOverViewStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsScreenStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
@@ -32,7 +31,6 @@ std::vector<StandInType> StandInTypes() {
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
-        {"GameOverViewStandIn", &RegisterStandIn<GameOverViewStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
         {"CurrencyStandIn", &RegisterStandIn<CurrencyStandIn>},
     };

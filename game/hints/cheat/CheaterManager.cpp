@@ -76,6 +76,7 @@ Engine::Task<> CheaterManager::Cheat(std::string elementName, Engine::Cancellati
     Engine::Trace::Record("cheat", "Cheat", {{"element", elementName}});
     if (Views::IWindow* pause = PauseButton()) {
         pause->Hide(cancellationToken).Forget();
+        Engine::Trace::Record("cheat", "PauseButtonHidden", {{"element", elementName}});
     }
     std::exception_ptr failure;
     try {
@@ -86,6 +87,7 @@ Engine::Task<> CheaterManager::Cheat(std::string elementName, Engine::Cancellati
     // Shown again on every way out: a failed cheat must not leave the player without a pause button.
     if (Views::IWindow* pause = PauseButton()) {
         pause->Show(cancellationToken).Forget();
+        Engine::Trace::Record("cheat", "PauseButtonShown", {{"element", elementName}});
     }
     if (failure) {
         std::rethrow_exception(failure);

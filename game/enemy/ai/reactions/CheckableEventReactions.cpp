@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/trace/Trace.h"
 
 namespace Zundrel::Game::IA::Enemy {
 
@@ -25,6 +26,12 @@ Engine::Task<> ForceEndBehaviourOnCheckableEvent::ChangeBehaviourAfterDelay() {
         }
     }
     if (BasicAI* enemy = ai.Get()) {
+        if (Engine::Trace::IsEnabled()) {
+            Engine::Trace::Record("enemy", "ForcedBehaviour",
+                                  {{"enemy", enemy->gameObject().name},
+                                   {"state", std::string(Behaviour::StateName(changeToState))},
+                                   {"event", eventToCheckName}});
+        }
         enemy->ChangeBehaviour(changeToState);
     }
 }
@@ -44,3 +51,56 @@ void CallEnemyToPositionOnAchieveCheckableEvent::OnAchieve() {
 }
 
 }  // namespace Zundrel::Game::IA::Enemy
+
+namespace Zundrel::Game::IA::Enemy::Interaction {
+
+void InteractableDetectorOnAchieveCheckableEvent::Start() {
+    binding_.Bind(checkableEventsProvider, eventToCheckName, CheckableEventBinding::On::Achieve, this,
+                  &InteractableDetectorOnAchieveCheckableEvent::OnAchieve);
+}
+
+void InteractableDetectorOnAchieveCheckableEvent::OnAchieve() {
+    if (EnemyInteractableDetectorBase* detector = enemyInteractableDetector.Get()) {
+        Switch(*detector);
+    }
+}
+
+}  // namespace Zundrel::Game::IA::Enemy::Interaction
+
+namespace Zundrel::Game::IA::Enemy::Behaviour {
+
+void ChangeNPCPatrolDestinationOnCheckableEvent::Bind(CheckableEventBinding::On on) {
+    binding_.Bind(checkableEventsProvider, eventToCheckName, on, this,
+                  &ChangeNPCPatrolDestinationOnCheckableEvent::OnNotified);
+}
+
+void ChangeNPCPatrolDestinationOnCheckableEvent::OnNotified() {
+    if (NPCPatrolToSingleDestinationBehaviour* patrol = npcPatrol.Get()) {
+        patrol->SetWayPointDestination(newWaypoint.Get());
+    }
+}
+
+void ProgressProgressableOnCheckableEvent::Bind(CheckableEventBinding::On on) {
+    binding_.Bind(checkableEventsProvider, eventToCheckName, on, this,
+                  &ProgressProgressableOnCheckableEvent::DoProgress);
+}
+
+void ProgressProgressableOnCheckableEvent::DoProgress() {
+    if (IProgressableBehaviour* progressable = Progressable()) {
+        progressable->Progress();
+    }
+}
+
+void ProgressProgressableToValueOnAnchieveCheckableEvent::DoProgress() {
+    if (IProgressableBehaviour* progressable = Progressable()) {
+        progressable->Progress(progressValue);
+    }
+}
+
+void ProgressProgressableToValueOnFailCheckableEvent::DoProgress() {
+    if (IProgressableBehaviour* progressable = Progressable()) {
+        progressable->Progress(progressValue);
+    }
+}
+
+}  // namespace Zundrel::Game::IA::Enemy::Behaviour

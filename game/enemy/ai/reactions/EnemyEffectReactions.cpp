@@ -119,6 +119,20 @@ void PlayParticleSystemOnStunPlayer::OnPlayerStun() {
     effect->Play();
 }
 
+}  // namespace Zundrel::Game::IA::Enemy
+
+namespace Vorn::Code::VFX {
+
+void PlayParticleSystemOnStunPlayerNoDependencies::OnPlayerStun() {
+    if (Zundrel::Engine::ParticleEffect* effect = ps.Get(); effect != nullptr && !effect->isPlaying()) {
+        effect->Play();
+    }
+}
+
+}  // namespace Vorn::Code::VFX
+
+namespace Zundrel::Game::IA::Enemy {
+
 void EnemyDoAnimationOnHearNoise::Start() {
     bindings_.Add(GetComponentInParent<IEnemyListenNoiseAbility>(), &IEnemyListenNoiseAbility::OnHearNoise,
                   this, &EnemyDoAnimationOnHearNoise::OnHearNoise);
@@ -263,3 +277,43 @@ void RunAwaySetWalkerFarthestDestinationOnSeeTarget::OnTargetSeen() {
 }
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities
+
+namespace Zundrel::Game::IA::Enemy::Behaviour {
+
+void ActiveObjectWhileSleeping::Start() {
+    auto* behaviour = gameObject().GetComponent<IEnemyRestBehaviour>();
+    bindings_.Add(behaviour, &IEnemyRestBehaviour::OnStartResting, this,
+                  &ActiveObjectWhileSleeping::OnStartResting);
+    bindings_.Add(behaviour, &IEnemyRestBehaviour::OnStopResting, this,
+                  &ActiveObjectWhileSleeping::OnStopResting);
+}
+
+void ActiveObjectWhileSleeping::OnDestroy() {
+    bindings_.Clear();
+}
+
+void ActiveObjectWhileSleeping::SetActive(bool value) {
+    if (Engine::SceneObject* object = objectToActive.Get()) {
+        object->SetActive(value);
+    }
+}
+
+void SetAnimatorBooleanParameterOnResting::Start() {
+    EnemyRestBehaviour* behaviour = restBehaviour.Get();
+    bindings_.Add(behaviour, &IEnemyRestBehaviour::OnStartResting, this,
+                  &SetAnimatorBooleanParameterOnResting::OnStartResting);
+    bindings_.Add(behaviour, &IEnemyRestBehaviour::OnStopResting, this,
+                  &SetAnimatorBooleanParameterOnResting::OnStopResting);
+}
+
+void SetAnimatorBooleanParameterOnResting::OnDestroy() {
+    bindings_.Clear();
+}
+
+void SetAnimatorBooleanParameterOnResting::SetBool(bool value) {
+    if (Engine::Animator* target = animator.Get()) {
+        target->SetBool(parameter, value);
+    }
+}
+
+}  // namespace Zundrel::Game::IA::Enemy::Behaviour

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/ParticleEffect.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
+#include "game/enemy/ai/behaviours/rest/EnemyRestBehaviour.h"
 #include "game/enemy/ai/interface/Location.h"
 #include "game/enemy/ai/reactions/ReactionBindings.h"
 #include "game/enemy/ai/senses/SeeTargetAbility.h"
@@ -112,11 +113,28 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
-    void OnPlayerStun();
+protected:
+    // Restarts the particles when the player stands within 1.5 units of the kill point.
+    virtual void OnPlayerStun();
 
+private:
     ReactionBindings bindings_;
 };
+
+}  // namespace Zundrel::Game::IA::Enemy
+
+namespace Vorn::Code::VFX {
+
+// The same particles at every stun of the player, wherever he stands, without restarting a running system.
+class PlayParticleSystemOnStunPlayerNoDependencies final
+    : public Zundrel::Game::IA::Enemy::PlayParticleSystemOnStunPlayer {
+protected:
+    void OnPlayerStun() override;
+};
+
+}  // namespace Vorn::Code::VFX
+
+namespace Zundrel::Game::IA::Enemy {
 
 // A noise heard close by makes the enemy play clips and walk on.
 class EnemyDoAnimationOnHearNoise : public Engine::Component {
@@ -239,3 +257,53 @@ private:
 };
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities
+
+namespace Zundrel::Game::IA::Enemy::Behaviour {
+
+// An object (closed eyes, a blanket) shown while the enemy on this object rests.
+class ActiveObjectWhileSleeping : public Engine::Component {
+public:
+    Engine::Ref<Engine::SceneObject> objectToActive;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("objectToActive", &ActiveObjectWhileSleeping::objectToActive);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartResting() { SetActive(true); }
+    void OnStopResting() { SetActive(false); }
+    void SetActive(bool value);
+
+    ReactionBindings bindings_;
+};
+
+// An animator bool true while the enemy rests.
+class SetAnimatorBooleanParameterOnResting : public Engine::Component {
+public:
+    Engine::Ref<EnemyRestBehaviour> restBehaviour;
+    Engine::Ref<Engine::Animator> animator;
+    std::string parameter;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("restBehaviour", &SetAnimatorBooleanParameterOnResting::restBehaviour);
+        f.Field("animator", &SetAnimatorBooleanParameterOnResting::animator);
+        f.Field("parameter", &SetAnimatorBooleanParameterOnResting::parameter);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartResting() { SetBool(true); }
+    void OnStopResting() { SetBool(false); }
+    void SetBool(bool value);
+
+    ReactionBindings bindings_;
+};
+
+}  // namespace Zundrel::Game::IA::Enemy::Behaviour

@@ -41,6 +41,8 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<PlayAnimationOnStopFollowingPlayer>("PlayAnimationOnStopFollowingPlayer");
     Engine::RegisterInjectableComponent<PlayParticleSystemOnStunPlayer>(registry,
                                                                         "PlayParticleSystemOnStunPlayer");
+    Engine::RegisterInjectableComponent<Vorn::Code::VFX::PlayParticleSystemOnStunPlayerNoDependencies>(
+        registry, "PlayParticleSystemOnStunPlayerNoDependencies");
     Engine::RegisterInjectableComponent<PlaySoundAfterAttack>(registry, "PlaySoundAfterAttack");
     Engine::RegisterInjectableComponent<PlaySoundOnArriveLastSeenPosition>(
         registry, "PlaySoundOnArriveLastSeenPosition");
@@ -51,6 +53,11 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<PlaySoundOnSeePlayer>(registry, "PlaySoundOnSeePlayer");
     Engine::RegisterInjectableComponent<PlaySoundOnStopFollowingPlayer>(registry,
                                                                         "PlaySoundOnStopFollowingPlayer");
+    Engine::RegisterInjectableComponent<PlaySoundOnRestingCloseEyes>(registry, "PlaySoundOnRestingCloseEyes");
+    Engine::RegisterInjectableComponent<PlaySoundOnSleep>(registry, "PlaySoundOnSleep");
+    registry.RegisterComponent<Behaviour::ActiveObjectWhileSleeping>("ActiveObjectWhileSleeping");
+    registry.RegisterComponent<Behaviour::SetAnimatorBooleanParameterOnResting>(
+        "SetAnimatorBooleanParameterOnResting");
     registry.RegisterComponent<EnemyDoAnimationOnHearNoise>("EnemyDoAnimationOnHearNoise");
     registry.RegisterComponent<EnemyDropObjectOnHearNoise>("EnemyDropObjectOnHearNoise");
     registry.RegisterComponent<Abilities::RunAwaySetWalkerFarthestDestinationOnSeeTarget>(
@@ -75,6 +82,24 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<EnemyEncloserOnTriggerEnter>("EnemyEncloserOnTriggerEnter");
     registry.RegisterComponent<EnemyBlindOnTriggerEnter>("EnemyBlindOnTriggerEnter");
     registry.RegisterComponent<SetTargetVisibleOnInteract>("SetTargetVisibleOnInteract");
+    registry.RegisterComponent<Behaviour::ChangeNPCPatrolDestinationOnTriggerEnter>(
+        "ChangeNPCPatrolDestinationOnTriggerEnter");
+    Engine::RegisterInjectableComponent<Interaction::BeginInteractableDetectorOnAchieveCheckableEvent>(
+        registry, "BeginInteractableDetectorOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Interaction::StopInteractableDetectorOnAchieveCheckableEvent>(
+        registry, "StopInteractableDetectorOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ChangeNPCPatrolDestinationOnAchieveCheckableEvent>(
+        registry, "ChangeNPCPatrolDestinationOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ChangeNPCPatrolDestinationOnFailCheckableEvent>(
+        registry, "ChangeNPCPatrolDestinationOnFailCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableOnAchieveCheckableEvent>(
+        registry, "ProgressProgressableOnAchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableOnFailCheckableEvent>(
+        registry, "ProgressProgressableOnFailCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableToValueOnAnchieveCheckableEvent>(
+        registry, "ProgressProgressableToValueOnAnchieveCheckableEvent");
+    Engine::RegisterInjectableComponent<Behaviour::ProgressProgressableToValueOnFailCheckableEvent>(
+        registry, "ProgressProgressableToValueOnFailCheckableEvent");
 
     registry.RegisterComponent<ForceEndBehaviourFromAnimationEvent>("ForceEndBehaviourFromAnimationEvent");
     Engine::RegisterInjectableComponent<Behaviour::PlayEnemyAnimatorAnimationOnAchieveCheckableEvent>(

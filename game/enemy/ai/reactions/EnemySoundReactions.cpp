@@ -1,6 +1,7 @@
 #include "game/enemy/ai/reactions/EnemySoundReactions.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "game/enemy/body/interface/EnemySoundRules.h"
 #include "game/enemy/body/interface/IEnemyAnimator.h"
@@ -144,6 +145,76 @@ void PlaySoundOnStopFollowingPlayer::OnStopFollowingPlayer() {
     }
     PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(),
                    {.probability = probToPlay, .play = EnemySoundPlay::AtTransform});
+}
+
+void PlaySoundOnRestingCloseEyes::Start() {
+    auto* rest = GetComponentInParent<Behaviour::IEnemyRestBehaviour>();
+    bindings_.Add(rest, &IEnemyBehaviour::OnCloseEyes, this, &PlaySoundOnRestingCloseEyes::OnCloseEyes);
+    bindings_.Add(rest, &Behaviour::IEnemyRestBehaviour::OnStopResting, this,
+                  &PlaySoundOnRestingCloseEyes::OnStopResting);
+}
+
+void PlaySoundOnRestingCloseEyes::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnRestingCloseEyes::OnCloseEyes() {
+    if (const std::string* name = PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(),
+                                                 {.probability = probabilityToPlay})) {
+        currentlyPlayingSound = *name;
+    }
+}
+
+void PlaySoundOnRestingCloseEyes::OnStopResting() {
+    if (audioProvider != nullptr && !currentlyPlayingSound.empty()) {
+        audioProvider->Stop3DSoundOfTransform(currentlyPlayingSound, transform());
+    }
+}
+
+void PlaySoundOnSleep::Start() {
+    Behaviour::EnemyRestBehaviour* behaviour = rest.Get();
+    bindings_.Add(behaviour, &Behaviour::IEnemyRestBehaviour::OnStartResting, this,
+                  &PlaySoundOnSleep::OnStartResting);
+    bindings_.Add(behaviour, &Behaviour::IEnemyRestBehaviour::OnStopResting, this,
+                  &PlaySoundOnSleep::EndSleep);
+    bindings_.Add(behaviour, &IEnemyBehaviour::OnEndBehaviour, this, &PlaySoundOnSleep::EndSleep);
+}
+
+void PlaySoundOnSleep::OnDestroy() {
+    bindings_.Clear();
+}
+
+void PlaySoundOnSleep::OnStartResting() {
+    playSound = true;
+    currentTime = timeBetweenSounds;
+}
+
+void PlaySoundOnSleep::Update() {
+    const Behaviour::EnemyRestBehaviour* behaviour = rest.Get();
+    if (behaviour != nullptr && !behaviour->gameObject().activeInHierarchy()) {
+        EndSleep();
+    }
+    if (!playSound) {
+        return;
+    }
+    currentTime -= world().clock.deltaTime;
+    if (currentTime > 0.0f) {
+        return;
+    }
+    if (const std::string* name = PlayEnemySound(*this, audioProvider, audioNamesEffect, transform(),
+                                                 {.play = EnemySoundPlay::Following})) {
+        playingSound = *name;
+    }
+    currentTime = timeBetweenSounds;
+}
+
+// The snore is stopped once; an inactive rest object ends the sleep every frame without stopping it again.
+void PlaySoundOnSleep::EndSleep() {
+    playSound = false;
+    if (audioProvider != nullptr && !playingSound.empty()) {
+        audioProvider->Stop3DSoundOfTransform(playingSound, transform());
+    }
+    playingSound.clear();
 }
 
 }  // namespace Zundrel::Game::IA::Enemy

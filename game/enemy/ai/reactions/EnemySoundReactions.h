@@ -9,9 +9,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/audio/interface/IAudioProvider.h"
+#include "game/enemy/ai/behaviours/rest/EnemyRestBehaviour.h"
 #include "game/enemy/ai/interface/IEnemyFollowPlayerBehaviour.h"
 #include "game/enemy/ai/interface/IEnemyListenNoiseAbility.h"
 #include "game/enemy/ai/interface/IEnemyLookForPlayerBehaviour.h"
+#include "game/enemy/ai/interface/IEnemyRestBehaviour.h"
 #include "game/enemy/ai/interface/Location.h"
 #include "game/enemy/ai/reactions/ReactionBindings.h"
 #include "game/enemy/ai/zones/EnemyPlayerOnMyZoneBehaviour.h"
@@ -234,6 +236,68 @@ private:
     void OnStopFollowingPlayer();
 
     ReactionBindings bindings_;
+};
+
+// The enemy closing its eyes to rest; the sound stops when the rest ends.
+class PlaySoundOnRestingCloseEyes : public Engine::Component {
+public:
+    std::vector<std::string> audioNamesEffect;
+    float probabilityToPlay = 1.0f;
+    Audio::IAudioProvider* audioProvider = nullptr;  // injected
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("audioNamesEffect", &PlaySoundOnRestingCloseEyes::audioNamesEffect);
+        f.Field("probabilityToPlay", &PlaySoundOnRestingCloseEyes::probabilityToPlay);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&PlaySoundOnRestingCloseEyes::audioProvider);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnCloseEyes();
+    void OnStopResting();
+
+    ReactionBindings bindings_;
+    std::string currentlyPlayingSound;
+};
+
+// A snore every timeBetweenSounds seconds of game time while the enemy rests, the first after one interval;
+// the last one stops when the rest ends (or the rest's object goes out of the scene).
+class PlaySoundOnSleep : public Engine::Component {
+public:
+    std::vector<std::string> audioNamesEffect;
+    float timeBetweenSounds = 5.0f;
+    Engine::Ref<Behaviour::EnemyRestBehaviour> rest;
+    Audio::IAudioProvider* audioProvider = nullptr;  // injected
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("audioNamesEffect", &PlaySoundOnSleep::audioNamesEffect);
+        f.Field("timeBetweenSounds", &PlaySoundOnSleep::timeBetweenSounds);
+        f.Field("rest", &PlaySoundOnSleep::rest);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&PlaySoundOnSleep::audioProvider);
+    }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartResting();
+    void EndSleep();
+
+    ReactionBindings bindings_;
+    std::string playingSound;
+    bool playSound = false;
+    float currentTime = 0.0f;
 };
 
 // Whether the player's body stands closer than 1.5 to the transform.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ICheckableEvent.h"
 #include "game/enemy/body/interface/EnemySoundRules.h"
 
@@ -123,6 +124,23 @@ void CheckableEventWhileFollowPlayer::DoOnFollowPlayer() {
 void CheckableEventWhileFollowPlayer::DoOnStopFollowPlayer() {
     if (checkableEventsProvider != nullptr) {
         checkableEventsProvider->GetCheckableEvent(checkableEventName)->Fail();
+    }
+}
+
+void DisableSceneObjectWhileEnemyIsFollowingPlayer::DoOnStartFollowing() {
+    SetActive(false);
+}
+
+void DisableSceneObjectWhileEnemyIsFollowingPlayer::DoOnEndFollowing() {
+    SetActive(true);
+}
+
+// Ends of chases come in pairs: only a change of the object is traced.
+void DisableSceneObjectWhileEnemyIsFollowingPlayer::SetActive(bool value) {
+    const bool changed = gameObject().activeSelf() != value;
+    gameObject().SetActive(value);
+    if (changed && Engine::Trace::IsEnabled()) {
+        Engine::Trace::Record("reactions", value ? "ObjectOn" : "ObjectOff", {{"object", gameObject().name}});
     }
 }
 

@@ -205,8 +205,11 @@ public:
 // Its own object is off while an enemy chases the player.
 class DisableSceneObjectWhileEnemyIsFollowingPlayer : public WhileEnemyIsFollowingPlayer {
 public:
-    void DoOnStartFollowing() override { gameObject().SetActive(false); }
-    void DoOnEndFollowing() override { gameObject().SetActive(true); }
+    void DoOnStartFollowing() override;
+    void DoOnEndFollowing() override;
+
+private:
+    void SetActive(bool value);
 };
 
 // The interactable on its object refuses interactions while an enemy chases the player.

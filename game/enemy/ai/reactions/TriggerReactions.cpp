@@ -3,6 +3,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/SceneObject.h"
 #include "game/enemy/ai/behaviours/EnemyInitialStatePosition.h"
+#include "game/enemy/ai/behaviours/npc/NPCBehaviours.h"
 #include "game/enemy/ai/interface/IAI.h"
 #include "game/enemy/ai/interface/IDestinationSettable.h"
 #include "game/enemy/ai/interface/IEnclosableEnemy.h"
@@ -26,6 +27,12 @@ void ChangeTargetMaskerValueOnTriggerEnter::OnTriggerEnter(Engine::Collider& oth
     }
     if (auto* masker = other.gameObject().GetComponent<Abilities::ITargetMasker>()) {
         masker->SetMaskTargetToLevel(newMaskerValue);
+    }
+}
+
+void ChangeNPCPatrolDestinationOnTriggerEnter::OnTriggerEnter(Engine::Collider& other) {
+    if (auto* patrol = other.gameObject().GetComponent<NPCPatrolToSingleDestinationBehaviour>()) {
+        patrol->SetWayPointDestination(newWaypoint.Get());
     }
 }
 

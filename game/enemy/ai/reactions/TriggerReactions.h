@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "game/enemy/ai/targets/TargetBehaviour.h"
+#include "game/enemy/ai/zones/ZoneTrigger.h"
 #include "game/interaction/interface/IOnInteract.h"
 
 // Level scripting through trigger volumes: each component reacts every time a body enters its volume and
@@ -42,6 +43,19 @@ public:
     static void DeclareFields(F& f) {
         f.Field("newMaskerValue", &ChangeTargetMaskerValueOnTriggerEnter::newMaskerValue);
         f.Field("checkTag", &ChangeTargetMaskerValueOnTriggerEnter::checkTag);
+    }
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+};
+
+// Points the entering character's single-destination patrol at a new waypoint.
+class ChangeNPCPatrolDestinationOnTriggerEnter : public Engine::Component {
+public:
+    Engine::Ref<Scene::ZoneWaypointData> newWaypoint;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("newWaypoint", &ChangeNPCPatrolDestinationOnTriggerEnter::newWaypoint);
     }
 
     void OnTriggerEnter(Engine::Collider& other) override;

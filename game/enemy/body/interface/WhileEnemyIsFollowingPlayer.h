@@ -17,9 +17,10 @@
 namespace Zundrel::Game::IA::Enemy {
 
 // Base of the components that act while any enemy of the level chases the player. It watches the enemies
-// its starter lists when it starts and passes every start and end on as it comes: it counts no chasers, so
-// the first enemy to stop ends the effect although another may still chase. Header-only, because areas
-// that only see interfaces derive from it; derived components that override Start call this one.
+// its starter lists when it starts (the chase on the enemy's object or below it, the life on the object, the
+// timed disable on the object or below it) and passes every start and end on as it comes: it counts no
+// chasers, so the first enemy to stop ends the effect although another may still chase. Header-only, because
+// areas that only see interfaces derive from it; derived components that override Start call this one.
 class WhileEnemyIsFollowingPlayer : public Engine::Component {
 public:
     // The object carrying the scene's enemies starter.
@@ -66,7 +67,8 @@ inline void WhileEnemyIsFollowingPlayer::Start() {
         return;
     }
     for (Engine::SceneObject* enemy : starter->Enemies()) {
-        if (auto* follow = enemy->GetComponent<Behaviour::IEnemyFollowPlayerBehaviour>()) {
+        // Behaviours may sit on children of the enemy's object, one per State.
+        if (auto* follow = enemy->GetComponentInChildren<Behaviour::IEnemyFollowPlayerBehaviour>()) {
             follow->OnStopFollowingPlayer().Add(this, &WhileEnemyIsFollowingPlayer::DoOnEndFollowing);
             enemiesFollowPlayerBehaviours_.emplace_back(follow);
         }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemy/ai/reactions/EnemyEffectReactions.h"
@@ -277,6 +281,115 @@ TEST(EnemySoundReactionsTest, TheRoutineDrawsEveryNameOfTheListAndGatesByItsProb
     EXPECT_EQ(counts.size(), names.size());
     EXPECT_EQ(PlayEnemySound(reaction, &w.audio, {}, reaction.transform()), nullptr)
         << "an empty list plays nothing";
+}
+
+}  // namespace
+}  // namespace Zundrel::Game::IA::Enemy
+
+namespace Zundrel::Game::IA::Enemy {
+namespace {
+
+// The guard rests on a bed: its rest behaviour raises the rest's start and end.
+class RestReactionsTest : public ::testing::Test, protected ReactionsTesting::ReactionsWorld {
+protected:
+    RestReactionsTest() {
+        bed = &Object("Bed");
+        rest = &bed->AddComponent<Behaviour::EnemyRestBehaviour>();
+    }
+    Engine::SceneObject* bed = nullptr;
+    Behaviour::EnemyRestBehaviour* rest = nullptr;
+};
+
+TEST_F(RestReactionsTest, ATwelveSecondRestSnoresAtFiveAndTenAndStopsTheLastSnoreAtItsEnd) {
+    std::vector<double> snores;
+    audio.onCall = [&](const Audio::Testing::AudioCall& call) {
+        if (call.method == "Play3DSoundFollowingTransform") {
+            snores.push_back(world.clock.time);
+        }
+    };
+    OnEnemy<PlaySoundOnSleep>(*bed, [&](auto& c) {
+        c.audioNamesEffect = {"Snore"};
+        c.rest = rest;
+        c.audioProvider = &audio;
+    });
+    const double begin = world.clock.time;
+    rest->OnStartResting().Invoke();
+    Seconds(12.0);
+    rest->OnStopResting().Invoke();
+    ASSERT_EQ(snores.size(), 2u);
+    EXPECT_NEAR(snores[0] - begin, 5.0, 0.25);
+    EXPECT_NEAR(snores[1] - begin, 10.0, 0.25);
+    EXPECT_EQ(audio.SoundsOf("Stop3DSoundOfTransform"), (Lines{"Snore"}));
+    Seconds(6.0);
+    EXPECT_EQ(snores.size(), 2u) << "no snore after the rest";
+}
+
+TEST_F(RestReactionsTest, TheRestObjectLeavingTheSceneEndsTheSleepOnce) {
+    OnEnemy<PlaySoundOnSleep>(*bed, [&](auto& c) {
+        c.audioNamesEffect = {"Snore"};
+        c.timeBetweenSounds = 1.0f;
+        c.rest = rest;
+        c.audioProvider = &audio;
+    });
+    rest->OnStartResting().Invoke();
+    Seconds(1.5);
+    Engine::SceneObject& restHolder = Object("RestHolder");
+    auto& farRest = restHolder.AddComponent<Behaviour::EnemyRestBehaviour>();
+    auto& other = OnEnemy<PlaySoundOnSleep>(*bed, [&](auto& c) {
+        c.audioNamesEffect = {"Wheeze"};
+        c.timeBetweenSounds = 1.0f;
+        c.rest = &farRest;
+        c.audioProvider = &audio;
+    });
+    farRest.OnStartResting().Invoke();
+    Seconds(1.5);
+    restHolder.SetActive(false);
+    Seconds(3.0);
+    EXPECT_EQ(audio.SoundsOf("Stop3DSoundOfTransform"), (Lines{"Wheeze"}))
+        << "stopped once, the bed sleeps on";
+    const Lines plays = audio.SoundsOf("Play3DSoundFollowingTransform");
+    EXPECT_EQ(std::count(plays.begin(), plays.end(), "Wheeze"), 1);
+    EXPECT_GE(std::count(plays.begin(), plays.end(), "Snore"), 5);
+    world.Destroy(other);
+}
+
+TEST_F(RestReactionsTest, ClosedEyesSoundStopsWithTheRestAndTheRestShowsItsObjectAndBool) {
+    OnEnemy<PlaySoundOnRestingCloseEyes>(*bed, [&](auto& c) {
+        c.audioNamesEffect = {"Sigh"};
+        c.audioProvider = &audio;
+    });
+    Engine::SceneObject& blanket = Object("Blanket");
+    blanket.SetActive(false);
+    bed->AddComponent<Behaviour::ActiveObjectWhileSleeping>().objectToActive = &blanket;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    Engine::AnimatorParameter asleep;
+    asleep.name = "asleep";
+    asleep.type = Engine::AnimatorParameterType::Bool;
+    controller->parameters.push_back(asleep);
+    Engine::AnimatorLayer layer;
+    layer.name = "Base";
+    Engine::AnimatorState idle;
+    idle.name = "Idle";
+    layer.states.push_back(idle);
+    controller->layers.push_back(layer);
+    auto& animator = bed->AddComponent<Engine::Animator>();
+    animator.runtimeAnimatorController = controller;
+    auto& flag = bed->AddComponent<Behaviour::SetAnimatorBooleanParameterOnResting>();
+    flag.restBehaviour = rest;
+    flag.animator = &animator;
+    flag.parameter = "asleep";
+    world.RunStarts();
+
+    rest->OnStartResting().Invoke();
+    rest->OnCloseEyes().Invoke();
+    EXPECT_TRUE(blanket.activeSelf());
+    EXPECT_TRUE(animator.GetBool("asleep"));
+    rest->OnStopResting().Invoke();
+    EXPECT_FALSE(blanket.activeSelf());
+    EXPECT_FALSE(animator.GetBool("asleep"));
+    ASSERT_EQ(audio.calls.size(), 2u);
+    EXPECT_EQ(audio.calls[0].method + " " + audio.calls[0].sound, std::string(kBarrier) + " Sigh");
+    EXPECT_EQ(audio.calls[1].method + " " + audio.calls[1].sound, "Stop3DSoundOfTransform Sigh");
 }
 
 }  // namespace

@@ -42,6 +42,20 @@ public:
     void SetMaskTargetToLevel(int value) override { level = value; }
 };
 
+class NotingDetector final : public Interaction::EnemyInteractableDetectorBase {
+public:
+    Lines* lines = nullptr;
+    void BeginAbility() override { lines->push_back("detector begin"); }
+    void StopAbility() override { lines->push_back("detector stop"); }
+};
+
+class Progressable final : public Engine::Component, public Behaviour::IProgressableBehaviour {
+public:
+    Lines* lines = nullptr;
+    void Progress() override { lines->push_back("next step"); }
+    void Progress(int value) override { lines->push_back("step " + std::to_string(value)); }
+};
+
 class Destinations final : public Engine::Component, public IDestinationSettable {
 public:
     Engine::Transform* next = nullptr;
@@ -192,6 +206,71 @@ TEST_F(LevelScriptingTest, TheAnimationPlayerListensOnlyWhileEnabled) {
     checkables.GetCheckableEvent("Lights")->Fail();
     checkables.GetCheckableEvent("Lights")->Fail();
     EXPECT_EQ(performed, (Lines{"perform Wave stay 0", "perform Wave stay 0"}));
+}
+
+TEST_F(LevelScriptingTest, EveryAchieveStartsOrStopsTheDetectorAgain) {
+    Lines heard;
+    auto& detector = world.CreateObject("Eyes", nullptr, &scene).AddComponent<NotingDetector>();
+    detector.lines = &heard;
+    Add<Interaction::BeginInteractableDetectorOnAchieveCheckableEvent>("Begin", [&](auto& c) {
+        c.eventToCheckName = "DoorsOn";
+        c.enemyInteractableDetector = &detector;
+        c.checkableEventsProvider = &checkables;
+    });
+    Add<Interaction::StopInteractableDetectorOnAchieveCheckableEvent>("Stop", [&](auto& c) {
+        c.eventToCheckName = "DoorsOff";
+        c.enemyInteractableDetector = &detector;
+        c.checkableEventsProvider = &checkables;
+    });
+    checkables.GetCheckableEvent("DoorsOn")->Achieve();
+    checkables.GetCheckableEvent("DoorsOn")->Achieve();
+    checkables.GetCheckableEvent("DoorsOff")->Fail();
+    checkables.GetCheckableEvent("DoorsOff")->Achieve();
+    EXPECT_EQ(heard, (Lines{"detector begin", "detector begin", "detector stop"}));
+}
+
+TEST_F(LevelScriptingTest, ProgressablesAreBoundFromCreationAndStepOnAtEveryNotification) {
+    Lines heard;
+    Engine::SceneObject& cook = world.CreateDormant("Cook", nullptr, scene);
+    cook.AddComponent<Progressable>().lines = &heard;
+    auto& next = cook.AddComponent<Behaviour::ProgressProgressableOnFailCheckableEvent>();
+    next.eventToCheckName = "Stove";
+    next.checkableEventsProvider = &checkables;
+    auto& toValue = cook.AddComponent<Behaviour::ProgressProgressableToValueOnAnchieveCheckableEvent>();
+    toValue.eventToCheckName = "Stove";
+    toValue.progressValue = 3;
+    toValue.checkableEventsProvider = &checkables;
+    world.Awaken(cook);  // not started yet
+    checkables.GetCheckableEvent("Stove")->Achieve();
+    checkables.GetCheckableEvent("Stove")->Fail();
+    checkables.GetCheckableEvent("Stove")->Achieve();
+    EXPECT_EQ(heard, (Lines{"step 3", "next step", "step 3"}));
+}
+
+TEST_F(LevelScriptingTest, TheCharactersPatrolIsPointedAtTheNewWaypointByEventAndByVolume) {
+    Engine::SceneObject& character = world.CreateObject("Butler", nullptr, &scene);
+    auto& patrol = character.AddComponent<Behaviour::NPCPatrolToSingleDestinationBehaviour>();
+    auto& characterBody = character.AddComponent<Engine::BoxCollider>();
+    auto& pantry = world.CreateObject("Pantry", nullptr, &scene).AddComponent<Scene::ZoneWaypointData>();
+    auto& garden = world.CreateObject("Garden", nullptr, &scene).AddComponent<Scene::ZoneWaypointData>();
+    Add<Behaviour::ChangeNPCPatrolDestinationOnFailCheckableEvent>("Script", [&](auto& c) {
+        c.eventToCheckName = "Dinner";
+        c.npcPatrol = &patrol;
+        c.newWaypoint = &pantry;
+        c.checkableEventsProvider = &checkables;
+    });
+    checkables.GetCheckableEvent("Dinner")->Achieve();
+    EXPECT_EQ(patrol.WayPointDestination(), nullptr);
+    checkables.GetCheckableEvent("Dinner")->Fail();
+    EXPECT_EQ(patrol.WayPointDestination(), &pantry);
+
+    auto& volume = world.CreateObject("GardenGate", nullptr, &scene)
+                       .AddComponent<Behaviour::ChangeNPCPatrolDestinationOnTriggerEnter>();
+    volume.newWaypoint = &garden;
+    volume.OnTriggerEnter(enemy.AddComponent<Engine::BoxCollider>());
+    EXPECT_EQ(patrol.WayPointDestination(), &pantry) << "the guard has no such patrol";
+    volume.OnTriggerEnter(characterBody);
+    EXPECT_EQ(patrol.WayPointDestination(), &garden);
 }
 
 // The trigger rows: each reacts only to bodies whose own object, and tag where one is named, fit.
