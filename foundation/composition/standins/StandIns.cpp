@@ -10,6 +10,7 @@
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsScreenStandIn.h"
+#include "foundation/composition/standins/HintsMediatorStandIn.h"
 #include "foundation/composition/standins/HintsStandIn.h"
 #include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
@@ -25,6 +26,7 @@ std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
+        {"HintsMediatorStandIn", &RegisterStandIn<HintsMediatorStandIn>},
         {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
         {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/TweenTaskExtensions.h"
 
 namespace Zundrel::Views {
@@ -70,6 +71,7 @@ void ScenarioLocationView::OnPlayerEnterZone(Game::Scene::ILocationTrigger* zone
         return;
     }
     text->text = name;
+    Engine::Trace::Record("location", "banner", {{"location", name}});
     if (Engine::Image* picture = imageLocation.Get()) {
         // The zone keeps its sprite alive; the image only points at it.
         picture->SetSprite(Engine::AssetRef<Engine::Sprite>(std::shared_ptr<const Engine::Sprite>(),
