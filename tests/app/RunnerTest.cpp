@@ -91,6 +91,20 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
+// The settings' entries in a preference-store file, by key.
+std::map<std::string, Json> StoredSettings(const fs::path& file) {
+    std::map<std::string, Json> values;
+    const Json store = Json::parse(ReadText(file));
+    for (const Json& entry : store["entries"]) {
+        for (const char* kind : {"int", "float", "string"}) {
+            if (entry.contains(kind)) {
+                values[entry["key"].get<std::string>()] = entry[kind];
+            }
+        }
+    }
+    return values;
+}
+
 // The project's own data, run headless for the given frames (with an input script when given).
 std::vector<Json> RunTheDemo(const TempFolder& temp, int frames, const std::string& inputScript = {}) {
     const fs::path trace = temp.path() / "trace.jsonl";
@@ -113,9 +127,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9196 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9396 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9211;
+constexpr int kOneGameFrames = 9411;
 
 // The analytics events of the demo's emitters (their own runner test follows them).
 bool FromAnEmitter(const std::string& name) {
@@ -307,16 +321,17 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day up to frame 2053, before the player meets the guard (frames below are those of
+// The script's first day up to frame 2253, before the player meets the guard (frames below are those of
 // data/input/Demo.input).
-constexpr int kDemoScriptFrames = 2053;
+constexpr int kDemoScriptFrames = 2253;
 
-// The way into the first day: the menu's playlist; the introduction, its title and lines, skipped during its
-// second line; the game shown again; then the drawer's sound as the tutorial opens it, and the ambience
-// cross-fading from the bedroom's to the hall's at the hall door.
+// The way into the first day: the menu's playlist; the introduction, its title and lines (in Spanish, which
+// the script chose in the menu's settings), skipped during its second line; the game shown again; then the
+// drawer's sound as the tutorial opens it, and the ambience cross-fading from the bedroom's to the hall's at
+// the hall door.
 TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGivesWayToTheHalls) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2376, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2576, DemoScript().string());
     std::vector<std::string> road;
     std::optional<Json> skip;
     std::optional<Json> crossFade;
@@ -349,10 +364,10 @@ TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGi
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "StartPlaylist Menu", "scene Game", "Begin Introduction",
-                        "shows 'The Quiet House'",  // the title, on the top line
-                        "shows 'The house is quiet, but you are not alone.'",
-                        "shows 'Find the way out before the guard finds you.'", "Skip Introduction",
-                        "End Introduction", "GameShown Introduction", "OnStartLevel",
+                        "shows 'La casa silenciosa'",  // the title, on the top line
+                        "shows 'La casa está en silencio, pero no estás solo.'",
+                        "shows 'Encuentra la salida antes de que el guardia te encuentre.'",
+                        "Skip Introduction", "End Introduction", "GameShown Introduction", "OnStartLevel",
                         "ambience '' to 'AmbienceBedroom'",  // woken up in the bedroom
                         "sound DrawerOpen", "ambience 'AmbienceBedroom' to 'AmbienceHall'"}));
     // The skip came during the second line (shown from 7.5 s for 6.6 s) and jumped to the last half second.
@@ -368,27 +383,27 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
     // Each phase of the script, read from the poses (one each quarter second) around it.
-    const Pose start = PoseAt(lines, 1647);
-    const Pose strafed = PoseAt(lines, 1691);
+    const Pose start = PoseAt(lines, 1847);
+    const Pose strafed = PoseAt(lines, 1891);
     EXPECT_GT(strafed.x - start.x, 2.0f) << "the walking joystick, fully right";
-    const Pose walked = PoseAt(lines, 1756);
+    const Pose walked = PoseAt(lines, 1956);
     EXPECT_GT(walked.z - strafed.z, 3.0f) << "the walking joystick, fully forward for a second";
     EXPECT_NEAR(walked.yaw, start.yaw, 0.5f);
-    const Pose looked = PoseAt(lines, 1797);
+    const Pose looked = PoseAt(lines, 1997);
     EXPECT_GT(std::abs(looked.yaw - walked.yaw), 3.0f) << "the look joystick turns the player";
     EXPECT_NEAR(looked.z, walked.z, 0.01f);
-    const Pose backed = PoseAt(lines, 1912);
+    const Pose backed = PoseAt(lines, 2112);
     EXPECT_LT(backed.z, looked.z - 0.5f) << "S walks back on the keyboard";
-    const Pose turned = PoseAt(lines, 1922);
+    const Pose turned = PoseAt(lines, 2122);
     EXPECT_GT(std::abs(turned.yaw - backed.yaw), 10.0f) << "the mouse turns the player";
-    const Pose crawled = PoseAt(lines, 1972);
+    const Pose crawled = PoseAt(lines, 2172);
     EXPECT_FALSE(crawled.standing);
     EXPECT_GT(std::hypot(crawled.x - turned.x, crawled.z - turned.z), 0.3f) << "W crawls while crouched";
     EXPECT_TRUE(PoseAt(lines, kDemoScriptFrames - 1).standing);
 
     std::vector<std::string> postures;
     for (const Json& line : lines) {
-        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1388) {
+        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1588) {
             postures.push_back(line["name"].get<std::string>());
         }
     }
@@ -400,8 +415,8 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
 // and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
 TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2976, DemoScript().string());
-    const std::string tread = "Tread softly: the guard hears every step";
+    const std::vector<Json> lines = RunTheDemo(temp, 3176, DemoScript().string());
+    const std::string tread = "Pisa con cuidado: el guardia oye cada paso";
     std::vector<std::string> road;
     double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
     for (const Json& line : lines) {
@@ -451,7 +466,7 @@ TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
             body.push_back({frame, line["values"]["position"][1].get<float>()});
         } else if (line["kind"] == "pose" && line["name"] == "PlayerCamera") {
             camera.push_back({frame, line["values"]["position"][1].get<float>()});
-        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1388) {
+        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1588) {
             bentAt = frame;
         } else if (line["kind"] == "player" && line["name"] == "StandUp" && bentAt > 0 && stoodAt < 0) {
             stoodAt = frame;
@@ -530,7 +545,7 @@ TEST(RunnerTest, TheDemoReportsTheGameLoopTheIntroductionsEndAndTheDrawerToAnaly
             road.push_back(name + (own.empty() ? "" : " " + own.dump()));
         } else if (message == "Review stand-in: launch review flow") {
             road.push_back("review");
-        } else if (kind == "hud" && line["values"]["message"] == "The drawer is open") {
+        } else if (kind == "hud" && line["values"]["message"] == "El cajón está abierto") {
             road.push_back("HUD drawer");
         }
     }
@@ -572,7 +587,7 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
         }
         return road;
     };
-    EXPECT_EQ(menuRoad(RunTheDemo(temp, 700, DemoScript().string())),
+    EXPECT_EQ(menuRoad(RunTheDemo(temp, 900, DemoScript().string())),
               (std::vector<std::string>{"scene Launcher", "scene Menu", "MainMenu", "CloseGame", "MainMenu",
                                         "Route 0", "Route 0", "PlayGameButtonOnClick", "Difficulty 1",
                                         "Play button cliked!!", "scene Game"}));
@@ -589,6 +604,83 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
     });
     ASSERT_NE(angle, againLines.end());
     EXPECT_EQ(MessageOf(*angle), "Start Angle to see is 60");
+}
+
+// Back in the menu after the game over, the player opens the play page again: the latch achieves its
+// persistent event and the trigger shows the cross-promotion interstitial that is ready, when the
+// local key file named by the variable started the SDK; without one the SDK stays off, the refusal names
+// no value and nothing is shown. The play button reports its clicks, and no key reaches the trace.
+TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNeverReachesTheTrace) {
+    TempFolder temp;
+    temp.Write("back.input", ReadText(DemoScript()) +
+                                 "frame 9450 touch 6 began 960 610      # play again, after the game over\n"
+                                 "frame 9452 touch 6 ended 960 610\n");
+    temp.Write("keys.json", R"({"androidAppKey": "test-key-5V1Q", "androidAppSecret": "test-secret-8HW3"})");
+    const auto road = [](const std::vector<Json>& lines) {
+        std::vector<std::string> out;
+        for (const Json& line : lines) {
+            const std::string name = line["name"].get<std::string>();
+            const std::string message = MessageOf(line);
+            if (line["kind"] == "analytics" &&
+                (name == "UI_Click_Play" || name.rfind("CrossPromotionInterstitial_", 0) == 0)) {
+                out.push_back(name);
+            } else if (message == "no interstitials available to show" ||
+                       message.rfind("CrossPromoSdkStarter:", 0) == 0) {
+                out.push_back(message);
+            }
+            EXPECT_EQ(line.dump().find("test-key-5V1Q"), std::string::npos) << line.dump();
+            EXPECT_EQ(line.dump().find("test-secret-8HW3"), std::string::npos) << line.dump();
+        }
+        return out;
+    };
+    const std::string script = (temp.path() / "back.input").string();
+    setenv("ZUNDREL_CROSSPROMO_KEYS", (temp.path() / "keys.json").c_str(), 1);
+    const std::vector<Json> withKeys = RunTheDemo(temp, 9700, script);
+    unsetenv("ZUNDREL_CROSSPROMO_KEYS");
+    EXPECT_EQ(road(withKeys), (std::vector<std::string>{"UI_Click_Play", "UI_Click_Play",
+                                                        "CrossPromotionInterstitial_MenuReturn_Show",
+                                                        "CrossPromotionInterstitial_MenuReturn_Close"}));
+    const TempFolder fresh;  // a first run again, on a user folder of its own
+    EXPECT_EQ(
+        road(RunTheDemo(fresh, 9700, script)),
+        (std::vector<std::string>{
+            "CrossPromoSdkStarter: no key file (set ZUNDREL_CROSSPROMO_KEYS); cross promotion stays off",
+            "UI_Click_Play", "UI_Click_Play", "no interstitials available to show"}));
+}
+
+// Before the menu's road, the script opens the settings from the menu and picks Spanish on the language
+// page: the texts on show switch at once and the language is stored. The next run on the same user folder
+// starts in Spanish; played without the tutorial, its game opens with the route's title on the curtain.
+TEST(RunnerTest, TheMenusSettingsPickSpanishAndTheNextRunStartsInItWithTheRoutesTitle) {
+    TempFolder temp;
+    const auto texts = [](const std::vector<Json>& lines) {
+        std::vector<std::string> road;
+        for (const Json& line : lines) {
+            const std::string message = MessageOf(line);
+            if (line["kind"] == "text") {
+                road.push_back(line["name"].get<std::string>() + " '" +
+                               line["values"]["text"].get<std::string>() + "'");
+            } else if (message.rfind("Transition title ", 0) == 0) {
+                road.push_back(message);
+            }
+        }
+        return road;
+    };
+    EXPECT_EQ(texts(RunTheDemo(temp, 600, DemoScript().string())),
+              (std::vector<std::string>{"Title 'The Quiet House'", "SettingsTitle 'Settings'",
+                                        "SettingsTitle 'Ajustes'", "Title 'La casa silenciosa'"}));
+    EXPECT_EQ(StoredSettings(temp.path() / "user" / "preferences.json")["Zundrel_Language"], 1);
+
+    // Play, the route, the tutorial unticked and the introduction skipped, start.
+    temp.Write("again.input",
+               "frame 100 touch 6 began 960 610\nframe 102 touch 6 ended 960 610\n"
+               "frame 130 touch 6 began 960 680\nframe 132 touch 6 ended 960 680\n"
+               "frame 160 touch 6 began 960 520\nframe 162 touch 6 ended 960 520\n"
+               "frame 170 touch 6 began 460 400\nframe 172 touch 6 ended 460 400\n"
+               "frame 190 touch 6 began 1650 150\nframe 192 touch 6 ended 1650 150\n");
+    EXPECT_EQ(texts(RunTheDemo(temp, 600, (temp.path() / "again.input").string())),
+              (std::vector<std::string>{"Title 'La casa silenciosa'",
+                                        "Transition title 'La puerta principal' / ''"}));
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
@@ -677,7 +769,7 @@ TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakes
 
 TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2853, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3053, DemoScript().string());
     std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
     std::set<double> speeds;
     std::vector<double> arrivals, walks;
@@ -719,7 +811,7 @@ TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChanging
 
 TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2153, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2353, DemoScript().string());
     // The gun's road after the stand-up: its button on the shared action control, the take, the two
     // darts counted down, and each dart reaching the target.
     std::vector<std::string> road;
@@ -727,7 +819,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
         const Json& values = line["values"];
-        if (line["frame"].get<int64_t>() < 2003) {
+        if (line["frame"].get<int64_t>() < 2203) {
             continue;
         }
         if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
@@ -749,7 +841,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3203, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3403, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -775,12 +867,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
                         "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
                         "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
                         "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
-    EXPECT_GT(PoseAt(lines, 2373).z, 7.0f) << "through the hall door into the hall";
+    EXPECT_GT(PoseAt(lines, 2573).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 6953, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7153, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -823,8 +915,8 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
     }
     EXPECT_EQ(road,
               (std::vector<std::string>{
-                  "HUD '1 lives left' with DOOR selected",  // the day's curtain tells the lives left
-                  "HUD 'It is locked: you need the key' with CUPBOARD selected",  // empty hands: refused
+                  "HUD 'Te quedan 1 vidas' with DOOR selected",  // the day's curtain tells the lives left
+                  "HUD 'Está cerrada: necesitas la llave' with CUPBOARD selected",  // empty hands: refused
                   "Grabbed Key", "sound CupboardOpen at Cupboard", "noise 2 at -0.8,-1",
                   "Achieve CupboardOpened with CUPBOARD selected", "CupboardDoor moves"}));
     // The door swung from the cupboard's front to its open pose.
@@ -875,10 +967,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4753 (the guard
-// catches the player at 5906).
-constexpr int kOutOfTheWardrobe = 3179;
-constexpr int kSecondDayFrames = 4753;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4953 (the guard
+// catches the player at 6106).
+constexpr int kOutOfTheWardrobe = 3379;
+constexpr int kSecondDayFrames = 4953;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -981,8 +1073,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5813.
-constexpr int kSecondDayEnd = 5753;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6013.
+constexpr int kSecondDayEnd = 5953;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1118,7 +1210,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3853, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 4053, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1151,7 +1243,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                   "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
                   "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
-    EXPECT_GE(*sightedAt, 2273) << "not before the hall door";
+    EXPECT_GE(*sightedAt, 2473) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
@@ -1211,7 +1303,7 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7603;
+    constexpr int64_t kThrow = 7803;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1252,7 +1344,7 @@ TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3753, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3953, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;
@@ -1398,20 +1490,6 @@ TEST(RunnerTest, ASecondGameOnAHeldDataFolderIsRefused) {
     EXPECT_THAT(second.err, ::testing::HasSubstr("is in use by another running game"));
 }
 
-// The settings' entries in a preference-store file, by key.
-std::map<std::string, Json> StoredSettings(const fs::path& file) {
-    std::map<std::string, Json> values;
-    const Json store = Json::parse(ReadText(file));
-    for (const Json& entry : store["entries"]) {
-        for (const char* kind : {"int", "float", "string"}) {
-            if (entry.contains(kind)) {
-                values[entry["key"].get<std::string>()] = entry[kind];
-            }
-        }
-    }
-    return values;
-}
-
 TEST(RunnerTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
     TempFolder temp;
     const fs::path user = temp.path() / "user";
@@ -1462,7 +1540,7 @@ TEST(RunnerTest, ThePauseScreenTellsTheModeAndLivesAndItsMusicSliderSetsTheVolum
         }
     }
     // The slider loads the stored 0.5 when the screen first shows, then the pull.
-    EXPECT_EQ(road, (std::vector<std::string>{"Pause screen: '- Easy -', '3 lives left'", "music 0.5",
+    EXPECT_EQ(road, (std::vector<std::string>{"Pause screen: '- Fácil -', 'Te quedan 3 vidas'", "music 0.5",
                                               "hearts 3", "music 0.8"}));
     ASSERT_TRUE(pausedAt && pulledAt);
     EXPECT_DOUBLE_EQ(*pulledAt, *pausedAt) << "no game time passes while paused";
@@ -1491,10 +1569,10 @@ TEST(RunnerTest, TheGameOverScreenStaysUpNineSecondsAndTheDaysCurtainTellsTheLiv
             hiddenAt = line["time"].get<double>();
         }
     }
-    EXPECT_EQ(road,
-              (std::vector<std::string>{"Transition title '2 lives left' / ''",
-                                        "Transition title '1 lives left' / ''", "GameOverTitle 'Game over'",
-                                        "GameOverSubtitle 'The guard caught you for the last time'"}));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Transition title 'Te quedan 2 vidas' / ''",
+                        "Transition title 'Te quedan 1 vidas' / ''", "GameOverTitle 'Fin de la partida'",
+                        "GameOverSubtitle 'El guardia te ha atrapado por última vez'"}));
     ASSERT_TRUE(shownAt && hiddenAt);
     EXPECT_NEAR(*hiddenAt - *shownAt, 9.0, 1e-3);
 }
@@ -1734,7 +1812,7 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
         const std::string message = MessageOf(line);
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
-        if (message == "StandIn: the hints menu opens") {
+        if (message == "OpenHintsView!") {
             road.push_back("screen opens");
         } else if (message == "StandIn: hints screen closes") {
             road.push_back("screen closes");

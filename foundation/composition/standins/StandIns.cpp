@@ -10,9 +10,6 @@
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsScreenStandIn.h"
-#include "foundation/composition/standins/HintsMediatorStandIn.h"
-#include "foundation/composition/standins/HintsStandIn.h"
-#include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 
@@ -25,10 +22,7 @@ using Game::StandIns::StandInType;
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
-        {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
-        {"HintsMediatorStandIn", &RegisterStandIn<HintsMediatorStandIn>},
         {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
-        {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
         {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
