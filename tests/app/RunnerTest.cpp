@@ -1838,18 +1838,18 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
     EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
 }
 
-// The demo's hint volume on the tutorial's walk and the hall's banner: the puzzle's hint event while the
-// player stands in the volume, the analytics event with the game mode and lives on leaving it, the location
-// banner on reaching the hall, the launcher's events with their common parameters, and the hint record
+// The demo's hint volume on the tutorial's walk and the rooms' banner: the puzzle's hint event while the
+// player stands in the volume, the analytics event with the game mode and lives on leaving it, the banner in
+// each room the player reaches, the launcher's events with their common parameters, and the hint record
 // stored at start. The analytics credentials come from a local file; neither key nor addresses appear.
-TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheHallsBannerWithTheRealAnalytics) {
+TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheRoomsBannersWithTheRealAnalytics) {
     TempFolder temp;
     const std::string key = "demo-analytics-key-7f3a";
     temp.Write("analytics.json", R"({"appKey": ")" + key + R"(", "devURL": "https://dev.invalid/)" + key +
                                      R"(", "liveURL": "https://live.invalid/)" + key + R"("})");
     setenv("ZUNDREL_ANALYTICS_CONFIG", (temp.path() / "analytics.json").c_str(), 1);
     const fs::path trace = temp.path() / "trace.jsonl";
-    const RunOutput run = RunWith({"--headless", "--frames", "2400", "--trace", trace.string(), "--input",
+    const RunOutput run = RunWith({"--headless", "--frames", "2700", "--trace", trace.string(), "--input",
                                    DemoScript().string(), "--user-data", (temp.path() / "user").string()});
     unsetenv("ZUNDREL_ANALYTICS_CONFIG");
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -1874,12 +1874,14 @@ TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheHallsBannerWithTheRealAn
               (std::vector<std::string>{
                   "HintsData stored",  // the first run's fresh record, as the launcher starts
                   R"(StartSession {"VersionCode":1,"DebugAds":false,"Language":"English"})",
-                  "HintsData stored",  // the game's start clears the cheat and radar flags
+                  "HintsData stored",   // the game's start clears the cheat and radar flags
+                  "banner Dormitorio",  // the player wakes in the bedroom
                   "Achieve Hint Event HintPuzleAtHand for puzle Drawer",
                   "Fail Hint Event HintPuzleAtHand for puzle Drawer",
                   R"(HintZone_DrawerLeft {"GameMode":"Easy","Lifes":3,"VersionCode":1,"DebugAds":false,)"
-                  R"("CurrentLifes":3,"Route":0,"Language":"English"})",
-                  "banner Hall",
+                  R"("CurrentLifes":3,"Route":0,"Language":"Spanish"})",  // the menu's settings chose Spanish
+                  "banner Recibidor",
+                  "banner Sal\u00f3n",
               }));
     const std::string stored = ReadText(temp.path() / "user" / "preferences.json");
     EXPECT_THAT(stored, HasSubstr("HintsData"));
