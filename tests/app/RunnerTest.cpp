@@ -449,6 +449,48 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
 }
 
+// As play starts the route sign names Route0 and achieves its event, which the kitchen counter shows (in the
+// script's Spanish) as 1/2; the opened drawer makes it 2/2 and puts the spoon just above the drawer. The
+// radio in the electrified puddle is shocked for 10 s and, still inside, shocked again right after its
+// restore.
+TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPuddle) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2300, DemoScript().string());
+    std::vector<std::string> road;
+    std::vector<std::pair<std::string, double>> radio;
+    double routeAt = -1.0, firstCountAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        if (MessageOf(line) == "Route0") {
+            road.push_back("log Route0");
+            routeAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "RadioShocked") {
+                radio.emplace_back(line["name"].get<std::string>(), time);
+            } else if (event == "RouteZeroChosen" || event == "DrawerOpened") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+            }
+        } else if (line["kind"] == "hud" &&
+                   line["values"]["message"].get<std::string>().rfind("Cocina registrada", 0) == 0) {
+            road.push_back("HUD " + line["values"]["message"].get<std::string>());
+            firstCountAt = firstCountAt < 0.0 ? time : firstCountAt;
+        } else if (line["kind"] == "pose" && line["name"] == "Spoon") {
+            road.push_back("Spoon at " + line["values"]["position"].dump());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"log Route0", "Achieve RouteZeroChosen",
+                                              "HUD Cocina registrada 1/2", "Achieve DrawerOpened",
+                                              "HUD Cocina registrada 2/2", "Spoon at [0.0,1.5,-0.4]"}));
+    EXPECT_DOUBLE_EQ(firstCountAt, routeAt);
+    ASSERT_GE(radio.size(), 3u);
+    EXPECT_EQ(radio[0].first, "Achieve");
+    EXPECT_EQ(radio[1].first, "Fail");
+    EXPECT_EQ(radio[2].first, "Achieve");
+    EXPECT_NEAR(radio[1].second - radio[0].second, 10.0, 0.05);
+    EXPECT_NEAR(radio[2].second - radio[1].second, 0.0, 0.05) << "shocked again at the next physics step";
+}
+
 // The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
 // one to the other rather than jumping.
 TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
@@ -995,7 +1037,8 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             road.push_back("E on " + selected);
         } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
                    line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
-                       0) {  // not the guard's own
+                       0 &&                                      // not the guard's own
+                   line["values"]["event"] != "RadioShocked") {  // the kitchen radio's shocks go on all day
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -1094,7 +1137,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
             selected = v["item"].get<std::string>();
         } else if (MessageOf(line) == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (kind == "checkable") {
+        } else if (kind == "checkable" && v["event"] != "RadioShocked") {  // the kitchen radio's shocks aside
             road.push_back(name + " " + v["event"].get<std::string>());
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
