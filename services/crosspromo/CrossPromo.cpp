@@ -152,6 +152,36 @@ void TestCrossPromo::OnEventAchieved() {
     crossPromoService->ShowInterstitialAd(candidates[static_cast<size_t>(index)]->identifier, false);
 }
 
+void ShowCrossPromotionOnPlayMenu::Start() {
+    view_ = selectionView;
+    if (Views::IGameSelectionView* view = view_.Get()) {
+        view->OnClickStartGame().Add(this, &ShowCrossPromotionOnPlayMenu::OnClickStartGame);
+    }
+}
+
+void ShowCrossPromotionOnPlayMenu::OnDestroy() {
+    if (Views::IGameSelectionView* view = view_.Get()) {
+        view->OnClickStartGame().Remove(this, &ShowCrossPromotionOnPlayMenu::OnClickStartGame);
+        view->OnShow().Remove(this, &ShowCrossPromotionOnPlayMenu::OnShowSelection);
+    }
+    view_ = nullptr;
+}
+
+void ShowCrossPromotionOnPlayMenu::OnClickStartGame() {
+    Views::IGameSelectionView* view = view_.Get();
+    view->OnClickStartGame().Remove(this, &ShowCrossPromotionOnPlayMenu::OnClickStartGame);
+    view->OnShow().Add(this, &ShowCrossPromotionOnPlayMenu::OnShowSelection);
+}
+
+void ShowCrossPromotionOnPlayMenu::OnShowSelection() {
+    Views::IGameSelectionView* view = view_.Get();
+    view->OnShow().Remove(this, &ShowCrossPromotionOnPlayMenu::OnShowSelection);
+    view->OnClickStartGame().Add(this, &ShowCrossPromotionOnPlayMenu::OnClickStartGame);
+    if (persistentCheckableEventsProvider != nullptr) {
+        persistentCheckableEventsProvider->GetCheckableEvent(checkableEventToShowCrossPromotion)->Achieve();
+    }
+}
+
 std::optional<CrossPromoKeysAsset> ParseCrossPromoKeys(std::string_view text, const std::string& fileName) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {

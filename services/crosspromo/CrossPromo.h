@@ -11,6 +11,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/events/Event.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
 #include "foundation/interface/ICheckableEventsProvider.h"
@@ -20,6 +21,7 @@
 #include "game/flow/interface/IGameRestarter.h"
 #include "services/interface/IAnalyticsService.h"
 #include "services/interface/ICrossPromoService.h"
+#include "ui/menus/interface/IGameSelectionView.h"
 
 namespace Zundrel::Engine::Sdk {
 class CrossPromotionSdk;
@@ -155,6 +157,36 @@ private:
     Engine::Task<> RequestAfterDelay();
 
     std::vector<Subscription> subscriptions_;
+};
+
+// Achieves a persistent checkable event each time the game selection view comes back after the player
+// started a game from it; never on its first showing.
+class ShowCrossPromotionOnPlayMenu final : public Engine::Component {
+public:
+    std::string checkableEventToShowCrossPromotion;
+    Views::IGameSelectionView* selectionView = nullptr;  // injected
+    CheckableEvents::IPersistentCheckableEventsProvider* persistentCheckableEventsProvider =
+        nullptr;  // injected
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("checkableEventToShowCrossPromotion",
+                &ShowCrossPromotionOnPlayMenu::checkableEventToShowCrossPromotion);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&ShowCrossPromotionOnPlayMenu::selectionView);
+        f.Inject(&ShowCrossPromotionOnPlayMenu::persistentCheckableEventsProvider);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnClickStartGame();
+    void OnShowSelection();
+
+    Engine::InterfaceRef<Views::IGameSelectionView> view_;  // while subscribed
 };
 
 // The SDK's application key and secret for each mobile platform. Never in the shipped data: read from

@@ -9,6 +9,8 @@ namespace Zundrel::Services {
 void RegisterCrossPromoTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<CrossPromoSdkService>(registry, "CrossPromoSdkService");
     Engine::RegisterInjectableComponent<TestCrossPromo>(registry, "TestCrossPromo");
+    Engine::RegisterInjectableComponent<ShowCrossPromotionOnPlayMenu>(registry,
+                                                                      "ShowCrossPromotionOnPlayMenu");
     registry.RegisterComponent<CrossPromoSdkStarter>("CrossPromoSdkStarter");
     registry.RegisterComponent<InAppReviewManager>("InAppReviewManager");
     Engine::RegisterInjectableComponent<GPInAppReview>(registry, "GPInAppReview");

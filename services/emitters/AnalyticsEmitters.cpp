@@ -114,6 +114,32 @@ void MainGameAnalytics::OnDestroy() {
     Unwatch(agePopup_);
 }
 
+void VornMainGameAnalytics::Awake() {
+    MainGameAnalytics::Awake();
+    if (mainMenu == nullptr || gameSelection == nullptr) {
+        return;
+    }
+    Watch(play_, gameSelection, "UI_Play_Show", "UI_Play_Hide");
+    routeSelection_ = gameSelection->RouteSelectionView();
+    if (routeSelection_ == nullptr) {
+        return;
+    }
+    selectRoute_ = routeSelection_->OnSelectRoute().Add(this, &VornMainGameAnalytics::OnSelectRoute);
+    if (auto* window = dynamic_cast<Views::IWindow*>(routeSelection_)) {
+        Watch(routes_, window, "UI_RouteSelection_Show", "UI_RouteSelection_Hide");
+    }
+}
+
+void VornMainGameAnalytics::OnDestroy() {
+    MainGameAnalytics::OnDestroy();
+    if (routeSelection_ != nullptr && play_.window.Get() != nullptr) {
+        routeSelection_->OnSelectRoute().Remove(selectRoute_);
+    }
+    routeSelection_ = nullptr;
+    Unwatch(play_);
+    Unwatch(routes_);
+}
+
 void MainGameAnalytics::OnMainGameStart() const {
     if (settings == nullptr) {
         return;

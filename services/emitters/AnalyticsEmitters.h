@@ -18,6 +18,7 @@
 #include "services/interface/IAdsService.h"
 #include "services/interface/IAnalyticsService.h"
 #include "ui/framework/interface/ICanvasRoot.h"
+#include "ui/menus/interface/IGameSelectionView.h"
 #include "ui/menus/interface/IMainMenu.h"
 
 namespace Zundrel::Game {
@@ -65,7 +66,6 @@ public:
 protected:
     void Custom(const std::string& name, const AnalyticsData& data = {}) const;
 
-private:
     struct WindowHandlers {
         Engine::InterfaceRef<Views::IWindow> window;
         Engine::EventHandle show;
@@ -74,6 +74,7 @@ private:
     void Watch(WindowHandlers& into, Views::IWindow* window, std::string showEvent, std::string hideEvent);
     static void Unwatch(WindowHandlers& handlers);
 
+private:
     void OnStartSession() const { Custom("MainGame_Launch"); }
     void OnClickStartGame() const { Custom("MainGame_ClickStartGame"); }
     void OnMainGameStart() const;
@@ -95,8 +96,29 @@ private:
     WindowHandlers agePopup_;
 };
 
-// Reports the game loop's stages and, through the main menu, the route and difficulty pages.
-class VornMainGameAnalytics final : public MainGameAnalytics {};
+// Reports the game loop's stages and, with a main menu, its route and difficulty pages.
+class VornMainGameAnalytics final : public MainGameAnalytics {
+public:
+    // The main menu's game selection page (the installer's).
+    Views::IGameSelectionView* gameSelection = nullptr;  // injected, optional
+
+    template <class F>
+    static void DeclareInjections(F& f) {
+        MainGameAnalytics::DeclareInjections(f);
+        f.InjectOptional(&VornMainGameAnalytics::gameSelection);
+    }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnSelectRoute(int route) const { Custom("UI_RouteSelection_Select", {{"Route", route}}); }
+
+    WindowHandlers play_;
+    WindowHandlers routes_;
+    Views::IRouteSelectionView* routeSelection_ = nullptr;  // lives as long as the page
+    Engine::EventHandle selectRoute_;
+};
 
 // Reports the player's taser shots.
 class VornGameplayEventsAnalytics final : public Engine::Component {

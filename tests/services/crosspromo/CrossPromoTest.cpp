@@ -21,6 +21,7 @@
 #include "tests/foundation/FakePauseController.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/services/RecordingAnalytics.h"
+#include "ui/framework/interface/View.h"
 
 namespace Zundrel::Services {
 namespace {
@@ -170,6 +171,39 @@ TEST_F(CrossPromoTest, TheTriggerPicksAmongReadyOnesFromTheSeededSource) {
     ASSERT_FALSE(analytics.events.empty());
     EXPECT_EQ(analytics.events[0],
               "CrossPromotionInterstitial_" + std::string(1, static_cast<char>('A' + expected)) + "_Show");
+}
+
+class FakeSelection final : public Views::View, public Views::IGameSelectionView {
+public:
+    Engine::Event<> start, close;
+    Engine::Event<>& OnClickStartGame() override { return start; }
+    Engine::Event<>& OnClickCloseMenu() override { return close; }
+    Views::IRouteSelectionView* RouteSelectionView() const override { return nullptr; }
+    Views::IPlayMenu* PlayMenu() const override { return nullptr; }
+};
+
+TEST_F(CrossPromoTest, TheMenuLatchFiresOnlyWhenTheSelectionComesBackAfterAStart) {
+    auto& selection = world.CreateObject("Selection").AddComponent<FakeSelection>();
+    auto& latch = holder->AddComponent<ShowCrossPromotionOnPlayMenu>();
+    latch.checkableEventToShowCrossPromotion = "ShowPromo";
+    latch.selectionView = &selection;
+    latch.persistentCheckableEventsProvider = &events;
+    latch.Start();
+    int achieved = 0;
+    events.GetCheckableEvent("ShowPromo")->OnAchieve().Add([&] { ++achieved; });
+
+    selection.OnShow().Invoke();  // the first showing
+    EXPECT_EQ(achieved, 0);
+    for (int game = 1; game <= 2; ++game) {
+        selection.start.Invoke();
+        selection.start.Invoke();  // a second click before the menu is back changes nothing
+        selection.OnShow().Invoke();
+        selection.OnShow().Invoke();
+        EXPECT_EQ(achieved, game) << "once per return, and the latch re-arms";
+    }
+    world.DestroyImmediate(latch);
+    EXPECT_EQ(selection.start.Count(), 0u);
+    EXPECT_EQ(selection.OnShow().Count(), 0u);
 }
 
 // The starter reads the key file named by the variable; its values reach the SDK and nothing else.

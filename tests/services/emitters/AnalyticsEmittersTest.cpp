@@ -19,6 +19,8 @@
 #include "tests/ui/framework/Fakes.h"
 #include "ui/framework/interface/IPopup_Accept_EnterAge.h"
 #include "ui/framework/interface/View.h"
+#include "ui/menus/interface/IGameSelectionView.h"
+#include "ui/menus/interface/IMainMenu.h"
 #include "ui/menus/interface/IPauseUIView.h"
 
 namespace Zundrel::Services {
@@ -69,6 +71,31 @@ public:
     Engine::Event<bool> shot;
     void OnStartGame(int) override {}
     Engine::Event<bool>& OnUseTaserEvent() override { return shot; }
+};
+
+class FakeMainMenu final : public Views::View, public Views::IMainMenu {
+public:
+    Engine::Task<bool> StartGame(Engine::CancellationToken) override { return Engine::FromResult(false); }
+    void CloseGame() override {}
+    Views::ISettingsView* SettingsView() const override { return nullptr; }
+};
+
+class FakeRoutes final : public Views::View, public Views::IRouteSelectionView {
+public:
+    Engine::Event<int> select;
+    Engine::Event<int>& OnSelectRoute() override { return select; }
+};
+
+class FakeSelection final : public Views::View, public Views::IGameSelectionView {
+public:
+    FakeRoutes* routes = nullptr;
+    Engine::Event<>& OnClickStartGame() override { return none_; }
+    Engine::Event<>& OnClickCloseMenu() override { return none_; }
+    Views::IRouteSelectionView* RouteSelectionView() const override { return routes; }
+    Views::IPlayMenu* PlayMenu() const override { return nullptr; }
+
+private:
+    Engine::Event<> none_;
 };
 
 class AnalyticsEmittersTest : public ::testing::Test {
@@ -165,6 +192,29 @@ TEST_F(AnalyticsEmittersTest, TheAgePopupIsReportedWithItsLogLinesAndAMissingPau
     EXPECT_TRUE(log.Contains("On Show Age popup!"));
     game->session.Invoke();
     EXPECT_EQ(analytics.events.back(), "MainGame_Launch {}");
+}
+
+TEST_F(AnalyticsEmittersTest, WithAMainMenuThePlayAndRoutePagesAreReported) {
+    auto& menu = world.CreateObject("Menu", nullptr, &scene).AddComponent<FakeMainMenu>();
+    auto& routes = world.CreateObject("Routes", nullptr, &scene).AddComponent<FakeRoutes>();
+    auto& selection = world.CreateObject("Selection", nullptr, &scene).AddComponent<FakeSelection>();
+    selection.routes = &routes;
+    auto& emitter = Emitter<VornMainGameAnalytics>("Analytics", [&](VornMainGameAnalytics& e) {
+        e.analyticsService = &analytics;
+        e.settings = &settings;
+        e.mainMenu = &menu;
+        e.gameSelection = &selection;
+    });
+    selection.OnShow().Invoke();
+    routes.OnShow().Invoke();
+    routes.select.Invoke(2);
+    routes.OnHide().Invoke();
+    selection.OnHide().Invoke();
+    EXPECT_EQ(analytics.events,
+              (Lines{"UI_Play_Show {}", "UI_RouteSelection_Show {}", "UI_RouteSelection_Select {Route=i:2}",
+                     "UI_RouteSelection_Hide {}", "UI_Play_Hide {}"}));
+    world.DestroyImmediate(emitter.gameObject());
+    EXPECT_EQ(routes.select.Count() + routes.OnShow().Count() + selection.OnHide().Count(), 0u);
 }
 
 TEST_F(AnalyticsEmittersTest, AGameLoopReferenceWithoutTheLoopIsAnErrorNamingTheField) {
