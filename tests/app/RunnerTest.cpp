@@ -163,11 +163,11 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
             road.push_back("hand-over");
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
-                                              "analytics:GameStart_SplashScreenStart",
-                                              "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
-                                              "analytics:Tutorial_Completed", "Menu@1"}));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Launcher@0", "analytics:Initialize", "analytics:StartSession",
+                        "analytics:GameStart_SplashScreenStart", "analytics:GameStart_SplashScreenEnd",
+                        "ads:Initialize", "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
+                        "analytics:HintZone_DrawerLeft", "analytics:Tutorial_Completed", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
@@ -1910,6 +1910,61 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
     EXPECT_GE(meters.front(), 4);
     EXPECT_LE(meters.back(), 1);
     EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
+}
+
+// The demo's hint volume on the tutorial's walk and the rooms' banner: the puzzle's hint event while the
+// player stands in the volume, the analytics event with the game mode and lives on leaving it, the banner in
+// each room the player reaches, the launcher's events with their common parameters, and the hint record
+// stored at start. The analytics credentials come from a local file; neither key nor addresses appear.
+TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheRoomsBannersWithTheRealAnalytics) {
+    TempFolder temp;
+    const std::string key = "demo-analytics-key-7f3a";
+    temp.Write("analytics.json", R"({"appKey": ")" + key + R"(", "devURL": "https://dev.invalid/)" + key +
+                                     R"(", "liveURL": "https://live.invalid/)" + key + R"("})");
+    setenv("ZUNDREL_ANALYTICS_CONFIG", (temp.path() / "analytics.json").c_str(), 1);
+    const fs::path trace = temp.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "2700", "--trace", trace.string(), "--input",
+                                   DemoScript().string(), "--user-data", (temp.path() / "user").string()});
+    unsetenv("ZUNDREL_ANALYTICS_CONFIG");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = ReadTrace(trace);
+
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"];
+        const std::string name = line["name"];
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name == "StartSession" || name == "HintZone_DrawerLeft")) {
+            road.push_back(name + " " + line["values"]["parameters"].dump());
+        } else if (kind == "hints" && name == "HintsData") {
+            road.push_back("HintsData " + line["values"]["action"].get<std::string>());
+        } else if (message.find("Hint Event HintPuzleAtHand") != std::string::npos) {
+            road.push_back(message);
+        } else if (kind == "location" && name == "banner") {
+            road.push_back("banner " + line["values"]["location"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "HintsData stored",  // the first run's fresh record, as the launcher starts
+                  R"(StartSession {"VersionCode":1,"DebugAds":false,"Language":"English"})",
+                  "HintsData stored",   // the game's start clears the cheat and radar flags
+                  "banner Dormitorio",  // the player wakes in the bedroom
+                  "Achieve Hint Event HintPuzleAtHand for puzle Drawer",
+                  "Fail Hint Event HintPuzleAtHand for puzle Drawer",
+                  R"(HintZone_DrawerLeft {"GameMode":"Easy","Lifes":3,"VersionCode":1,"DebugAds":false,)"
+                  R"("CurrentLifes":3,"Route":0,"Language":"Spanish"})",  // the menu's settings chose Spanish
+                  "banner Recibidor",
+                  "banner Sal\u00f3n",
+              }));
+    const std::string stored = ReadText(temp.path() / "user" / "preferences.json");
+    EXPECT_THAT(stored, HasSubstr("HintsData"));
+    EXPECT_THAT(stored, HasSubstr(R"(\"puzleName\":\"Drawer\")"));
+    for (const Json& line : lines) {
+        EXPECT_EQ(line.dump().find(key), std::string::npos) << line.dump();
+    }
+    EXPECT_EQ(run.out.find(key), std::string::npos);
+    EXPECT_EQ(run.err.find(key), std::string::npos);
 }
 
 }  // namespace
