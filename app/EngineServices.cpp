@@ -45,6 +45,8 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
       loop_(loop),
       physics_(world),
       ads_(world.clock),
+      crossPromotion_(world.clock),
+      storeReview_(world.clock),
       engineAnalytics_(world.clock, AnalyticsFolder(), AnalyticsFiles(AnalyticsFolder()).engineFileName),
       analytics_(world.clock, AnalyticsFolder(), AnalyticsFiles(AnalyticsFolder())),
       events_(world),
@@ -53,6 +55,8 @@ EngineServices::EngineServices(Engine::World& world, Engine::FrameLoop& loop,
     audio_.Install(world, loop);
     audioManager_.Install(world, loop);
     ads_.Install(world, loop);
+    crossPromotion_.Install(world, loop);
+    storeReview_.Install(world, loop);
     world.Set<Engine::Sdk::EngineAnalytics>(&engineAnalytics_);
     world.Set<Engine::Sdk::AnalyticsSdk>(&analytics_);
     navigation_.Install(world, loop);
@@ -77,6 +81,8 @@ EngineServices::~EngineServices() {
     world_.Set<Engine::Sdk::AnalyticsSdk>(nullptr);
     world_.Set<Engine::Sdk::EngineAnalytics>(nullptr);
     navigation_.Uninstall(world_, loop_);
+    storeReview_.Uninstall();
+    crossPromotion_.Uninstall();
     ads_.Uninstall();
     audioManager_.Uninstall();
     audio_.Uninstall();

@@ -14,7 +14,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "engine/sdk/AnalyticsSdk.h"
+#include "engine/sdk/CrossPromotionSdk.h"
 #include "engine/sdk/EngineAnalytics.h"
+#include "engine/sdk/StoreReviewSdk.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -47,6 +49,8 @@ private:
     Engine::AudioSystem audio_;
     Engine::AudioManager audioManager_;  // the sound groups, buses and playlists the audio provider plays
     Engine::Sdk::AdMediationSdk ads_;    // the advert service's SDK
+    Engine::Sdk::CrossPromotionSdk crossPromotion_;  // the cross-promotion service's SDK
+    Engine::Sdk::StoreReviewSdk storeReview_;        // the store's review prompt
     // The analytics service's two outlets, writing JSON lines in the data directory.
     Engine::Sdk::EngineAnalytics engineAnalytics_;
     Engine::Sdk::AnalyticsSdk analytics_;

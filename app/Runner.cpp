@@ -20,6 +20,7 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/PreferenceFlush.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "foundation/composition/GameTypes.h"
@@ -135,6 +136,9 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
     SceneManager scenes(world, assets, buildList);
     scenes.Install(loop);
+    // Installed after the scene manager so what a scene load sets is written in the same frame.
+    PreferenceFlush preferenceFlush;
+    preferenceFlush.Install(loop);
     services.FollowSceneLoads(scenes);
     InjectionRoot injection(world);
     injection.Attach(scenes);
@@ -186,6 +190,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     UnloadEverything(world);
     services.StopFollowingSceneLoads();
     injection.Detach();
+    preferenceFlush.Uninstall();
     scenes.Uninstall(loop);
     loop.Remove(*input);
     Trace::Record("run", "end", {{"frames", frame}, {"exitCode", exitCode}});

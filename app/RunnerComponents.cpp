@@ -12,6 +12,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/trace/Trace.h"
+#include "engine/ui/Text.h"
 
 namespace Zundrel::App {
 
@@ -67,10 +68,20 @@ void TracePoseWhenMoved::Record() {
                    {"rotation", {tenths(euler.x), tenths(euler.y), tenths(euler.z)}}});
 }
 
+void TraceTextWhenChanged::Update() {
+    const Text* shown = GetComponent<Text>();
+    if (shown == nullptr || shown->text == last_) {
+        return;
+    }
+    last_ = shown->text;
+    Trace::Record("text", gameObject().name, {{"text", last_}});
+}
+
 void RegisterRunnerTypes(TypeRegistry& registry) {
     registry.RegisterComponent<QuitAfterFrames>("QuitAfterFrames");
     registry.RegisterComponent<LoadSceneAfterFrames>("LoadSceneAfterFrames");
     registry.RegisterComponent<TracePoseWhenMoved>("TracePoseWhenMoved");
+    registry.RegisterComponent<TraceTextWhenChanged>("TraceTextWhenChanged");
 }
 
 }  // namespace Zundrel::App

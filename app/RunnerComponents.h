@@ -70,7 +70,19 @@ private:
     Engine::Quaternion lastRotation_ = glm::identity<Engine::Quaternion>();
 };
 
-// The runner's own components: QuitAfterFrames, LoadSceneAfterFrames, TracePoseWhenMoved.
+// Writes what the Text on its object shows to the run's trace (kind "text", named after the object) each
+// time it changes while the object is active, so a headless run shows what a screen said and in which
+// language.
+class TraceTextWhenChanged final : public Engine::Component {
+public:
+    void Update() override;
+
+private:
+    std::string last_;
+};
+
+// The runner's own components: QuitAfterFrames, LoadSceneAfterFrames, TracePoseWhenMoved,
+// TraceTextWhenChanged.
 void RegisterRunnerTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Zundrel::App

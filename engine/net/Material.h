@@ -26,6 +26,10 @@ public:
         runtimeTextureSet_ = true;
     }
 
+    // Where the main texture starts on the surface, for scrolling surfaces; shared like the texture.
+    Vector2 mainTextureOffset() const { return mainTextureOffset_; }
+    void SetMainTextureOffset(Vector2 offset) const { mainTextureOffset_ = offset; }
+
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("name", &Material::name);
@@ -38,6 +42,7 @@ private:
     AssetRef<Texture2D> mainTexture_;                          // as the data file names it
     mutable std::shared_ptr<const Texture2D> runtimeTexture_;  // set while the game runs
     mutable bool runtimeTextureSet_ = false;
+    mutable Vector2 mainTextureOffset_{0.0f, 0.0f};
 };
 
 }  // namespace Zundrel::Engine

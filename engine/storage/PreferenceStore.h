@@ -13,8 +13,10 @@ namespace Zundrel::Engine {
 // record, the save cipher's key), kept across runs in one file written atomically (see Files.h).
 //
 // When changes reach the disk: the game's services never ask for a save, so whoever owns the store must.
-//  - By default changes are held in memory and marked dirty; the frame loop calls Flush() at the end of every
-//    frame and when the app is paused or quits, so a value is on disk at most one frame after it was set.
+//  - By default changes are held in memory and marked dirty; PreferenceFlush calls Flush() at the end of
+//  every
+//    frame (and the destructor on quit), so a value is on disk at most one frame after it was set, and all a
+//    frame changed costs one write.
 //    Setting a value to what it already holds does not mark the store dirty, so a still slider costs nothing.
 //  - SetAutoFlush(true) writes through: every change is on disk before its setter returns (a sync each).
 //  - The destructor flushes what is left.

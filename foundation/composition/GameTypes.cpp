@@ -60,14 +60,19 @@
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
+#include "game/world/volumes/TriggerVolumeTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "services/analytics/AnalyticsTypes.h"
+#include "services/crosspromo/CrossPromoTypes.h"
+#include "services/emitters/EmitterTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/ActionButtonTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/hud/StatusViewTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
 #include "ui/menus/MenuTypes.h"
+#include "ui/menus/buttons/MenuButtonTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace Zundrel::Composition {
@@ -111,14 +116,19 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Game::Environment::Noise::RegisterNoiseTypes(registry);
     Game::Environment::RegisterWorldReactionTypes(registry);
     Services::RegisterAdsTypes(registry);
+    Services::RegisterCrossPromoTypes(registry);
+    Services::RegisterAnalyticsEmitterTypes(registry);
     Services::RegisterAnalyticsTypes(registry);
     Vorn::Game::Hints::RegisterHintsTypes(registry);
+    Game::Environment::RegisterTriggerVolumeTypes(registry);
+    Views::RegisterStatusViewTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);
     UI::Widgets::RegisterWidgetTypes(registry);
     Views::RegisterMenuTypes(registry);
     Views::RegisterMenuScreenTypes(registry);
+    Views::RegisterMenuButtonTypes(registry);
     Game::Interaction::RegisterGameInteractionTypes(registry);
     Game::Input::RegisterGameInputTypes(registry);
     Game::Player::RegisterGamePlayerTypes(registry);

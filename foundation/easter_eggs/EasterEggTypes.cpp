@@ -4,6 +4,7 @@
 #include "engine/ui/UiEvent.h"
 #include "foundation/easter_eggs/EasterEggsManager.h"
 #include "foundation/easter_eggs/ShowPopUpOnEasterEggIntroduceName.h"
+#include "foundation/easter_eggs/ShowYoutuberTextOnAchieveCheckableEvent.h"
 #include "foundation/easter_eggs/UpdateTextOnActivateEasterEgg.h"
 #include "foundation/easter_eggs/UpdateTexturesOnActivateEasterEgg.h"
 #include "foundation/easter_eggs/YoutubersParseableSC.h"
@@ -22,6 +23,8 @@ void RegisterFoundationEasterEggTypes(Engine::TypeRegistry& registry) {
         "UpdateTexturesOnActivateEasterEggBrolle");
     registry.RegisterComponent<UpdateTexturesOnActivateEasterEggTolvar>(
         "UpdateTexturesOnActivateEasterEggTolvar");
+    Engine::RegisterInjectableComponent<Environment::ShowYoutuberTextOnAchieveCheckableEvent>(
+        registry, "ShowYoutuberTextOnAchieveCheckableEvent");
     registry.RegisterAsset<YoutubersParseableSC>("YoutubersParseableSC");
 
     // For buttons and editor commands of test scenes: greet the test name, list the channel keys.

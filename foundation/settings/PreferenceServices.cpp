@@ -33,8 +33,6 @@ void LoadService::DeleteKey(std::string_view key) {
         return;
     }
     store_->DeleteKey(Key(key));
-    // A failure is logged by the store and retried at its next flush.
-    (void)store_->Flush();
 }
 
 SaveService::SaveService(Engine::PreferenceStore* store, std::string prefix)
@@ -55,14 +53,12 @@ bool SaveService::HasStore(std::string_view name) {
 void SaveService::SaveStringProperty(std::string_view propertyName, std::string_view saveString) {
     if (HasStore(propertyName)) {
         store_->SetString(Key(propertyName), saveString);
-        (void)store_->Flush();
     }
 }
 
 void SaveService::SaveIntProperty(std::string_view propertyName, int saveInt) {
     if (HasStore(propertyName)) {
         store_->SetInt(Key(propertyName), saveInt);
-        (void)store_->Flush();
     }
 }
 
@@ -73,7 +69,6 @@ void SaveService::SaveBoolProperty(std::string_view propertyName, bool saveBool)
 void SaveService::SaveFloatProperty(std::string_view propertyName, float v) {
     if (HasStore(propertyName)) {
         store_->SetFloat(Key(propertyName), v);
-        (void)store_->Flush();
     }
 }
 

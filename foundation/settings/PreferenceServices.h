@@ -31,8 +31,9 @@ private:
     const std::string prefix_;        // fixed at construction
 };
 
-// The writer handed out by SaveLoadService. Each write reaches the disk before it returns, so a value
-// saved just before the app is killed is kept (unchanged values cost no write: the store is not dirty).
+// The writer handed out by SaveLoadService. Writes only change the store; the frame loop's PreferenceFlush
+// writes the file once at the end of the frame, atomically (a kill leaves the old file or the new one),
+// so loading every setting on a first launch is one write, not one per value.
 class SaveService final : public ISaveService {
 public:
     SaveService(Engine::PreferenceStore* store, std::string prefix);

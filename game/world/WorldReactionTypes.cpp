@@ -9,7 +9,9 @@
 #include "game/world/lifetimes/LevelSwitches.h"
 #include "game/world/lifetimes/Lifetimes.h"
 #include "game/world/movers/TimerMovers.h"
+#include "game/world/props/Props.h"
 #include "game/world/reactions/BehaviourReactions.h"
+#include "game/world/reactions/FeedbackReactions.h"
 #include "game/world/reactions/InteractableReactions.h"
 #include "game/world/reactions/ItemReactions.h"
 #include "game/world/reactions/LookReactions.h"
@@ -165,6 +167,41 @@ void RegisterCheckableEventReactions(Engine::TypeRegistry& registry) {
         registry, "ShakePlayerCameraOnAchieveCheckableEvent");
 }
 
+void RegisterFeedbackReactions(Engine::TypeRegistry& registry) {
+    using Engine::RegisterInjectableComponent;
+    RegisterInjectableComponent<ShowTextOnAchieveCheckableEvent>(registry, "ShowTextOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ShowInAppReviewOnAchieveCheckableEvent>(
+        registry, "ShowInAppReviewOnAchieveCheckableEvent");
+    RegisterInjectableComponent<ShowInAppReviewOnAchieveAnyCheckableEvent>(
+        registry, "ShowInAppReviewOnAchieveAnyCheckableEvent");
+    RegisterInjectableComponent<SendAnalyticsEventOnAchieveCheckableEvent>(
+        registry, "SendAnalyticsEventOnAchieveCheckableEvent");
+    RegisterInjectableComponent<SendPuzleAnalyticsEventOnAchieveCheckableEvent>(
+        registry, "SendPuzleAnalyticsEventOnAchieveCheckableEvent");
+}
+
+void RegisterProps(Engine::TypeRegistry& registry) {
+    Engine::RegisterInjectableComponent<PlayRandomAnimations>(registry, "PlayRandomAnimations");
+    registry.RegisterComponent<PlayAnimationOnEnable>("PlayAnimationOnEnable");
+    registry.RegisterComponent<AnimateObjectOnInteract>("AnimateObjectOnInteract");
+    registry.RegisterComponent<ActivateOnAnimationEvent>("ActivateOnAnimationEvent");
+    registry.RegisterComponent<SpeedAnimator>("SpeedAnimator");
+    registry.RegisterComponent<SetAnimatorTimeOnStart>("SetAnimatorTimeOnStart");
+    registry.RegisterComponent<ParticlesSystemOnEnable>("ParticlesSystemOnEnable");
+    registry.RegisterComponent<::PlayParticlesOnEnableObject>("PlayParticlesOnEnableObject");
+    registry.RegisterComponent<PlayParticlesOnEnableObject>("Environment.PlayParticlesOnEnableObject");
+    registry.RegisterComponent<ParticleCollisionReceiver>("ParticleCollisionReceiver");
+    registry.RegisterComponent<ObjectsTransformsRandomizer>("ObjectsTransformsRandomizer");
+    registry.RegisterComponent<ChangeRandomMeshOnStart>("ChangeRandomMeshOnStart");
+    registry.RegisterComponent<AnimateUVs>("AnimateUVs");
+    registry.RegisterComponent<LightbarDemo>("LightbarDemo");
+    registry.RegisterComponent<SetNullParentOnEnable>("SetNullParentOnEnable");
+    registry.RegisterComponent<RotateOnDrag>("RotateOnDrag");
+    registry.RegisterComponent<DoRotate>("DoRotate");
+    registry.RegisterComponent<RotateToOnPressButton>("RotateToOnPressButton");
+    registry.RegisterComponent<DoOnPressButton>("DoOnPressButton");
+}
+
 void RegisterElectricReactions(Engine::TypeRegistry& registry) {
     using Engine::RegisterInjectableComponent;
     RegisterInjectableComponent<ElectrocutableBasic>(registry, "ElectrocutableBasic");
@@ -246,6 +283,8 @@ void RegisterRouteSetters(Engine::TypeRegistry& registry) {
 }  // namespace
 
 void RegisterWorldReactionTypes(Engine::TypeRegistry& registry) {
+    RegisterProps(registry);
+    RegisterFeedbackReactions(registry);
     RegisterTriggerReactions(registry);
     RegisterLifetimes(registry);
     RegisterCheckableEventReactions(registry);

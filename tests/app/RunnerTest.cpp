@@ -91,6 +91,20 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
+// The settings' entries in a preference-store file, by key.
+std::map<std::string, Json> StoredSettings(const fs::path& file) {
+    std::map<std::string, Json> values;
+    const Json store = Json::parse(ReadText(file));
+    for (const Json& entry : store["entries"]) {
+        for (const char* kind : {"int", "float", "string"}) {
+            if (entry.contains(kind)) {
+                values[entry["key"].get<std::string>()] = entry[kind];
+            }
+        }
+    }
+    return values;
+}
+
 // The project's own data, run headless for the given frames (with an input script when given).
 std::vector<Json> RunTheDemo(const TempFolder& temp, int frames, const std::string& inputScript = {}) {
     const fs::path trace = temp.path() / "trace.jsonl";
@@ -113,9 +127,21 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9131 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9396 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9211;
+constexpr int kOneGameFrames = 9411;
+
+// The analytics events of the demo's emitters (their own runner test follows them).
+bool FromAnEmitter(const std::string& name) {
+    for (const char* prefix :
+         {"MainGame_", "Cutscene_", "EndCutscene_", "GameEvent_", "InterstitialAd_", "RewardedAd_",
+          "InitializeAdsService_", "UI_", "CrossPromotionInterstitial_"}) {
+        if (name.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
     TempFolder temp;
@@ -130,18 +156,18 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
         const std::string name = line["name"].get<std::string>();
         if (kind == "scene" && line["values"]["action"] == "loaded") {
             road.push_back(name + "@" + line["values"]["buildIndex"].dump());
-        } else if (kind == "analytics" || kind == "ads") {
+        } else if (kind == "ads" || (kind == "analytics" && !FromAnEmitter(name))) {
             road.push_back(kind + ":" + name);
         } else if (kind == "log" && name == "info" &&
                    MessageOf(line).rfind("GameLauncher: PlayGameSequence", 0) == 0) {
             road.push_back("hand-over");
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
-                                              "analytics:GameStart_SplashScreenStart",
-                                              "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
-                                              "analytics:Tutorial_Completed", "Menu@1"}));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Launcher@0", "analytics:Initialize", "analytics:StartSession",
+                        "analytics:GameStart_SplashScreenStart", "analytics:GameStart_SplashScreenEnd",
+                        "ads:Initialize", "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
+                        "analytics:HintZone_DrawerLeft", "analytics:Tutorial_Completed", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
@@ -295,16 +321,17 @@ Pose PoseAt(const std::vector<Json>& lines, int64_t frame) {
     return pose;
 }
 
-// The script's first day up to frame 1988, before the player meets the guard (frames below are those of
+// The script's first day up to frame 2253, before the player meets the guard (frames below are those of
 // data/input/Demo.input).
-constexpr int kDemoScriptFrames = 1988;
+constexpr int kDemoScriptFrames = 2253;
 
-// The way into the first day: the menu's playlist; the introduction, its title and lines, skipped during its
-// second line; the game shown again; then the drawer's sound as the tutorial opens it, and the ambience
-// cross-fading from the bedroom's to the hall's at the hall door.
+// The way into the first day: the menu's playlist; the introduction, its title and lines (in Spanish, which
+// the script chose in the menu's settings), skipped during its second line; the game shown again; then the
+// drawer's sound as the tutorial opens it, and the ambience cross-fading from the bedroom's to the hall's at
+// the hall door.
 TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGivesWayToTheHalls) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2311, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2576, DemoScript().string());
     std::vector<std::string> road;
     std::optional<Json> skip;
     std::optional<Json> crossFade;
@@ -337,10 +364,10 @@ TEST(RunnerTest, TheIntroductionShowsItsLinesUntilTheSkipAndTheBedroomAmbienceGi
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "StartPlaylist Menu", "scene Game", "Begin Introduction",
-                        "shows 'The Quiet House'",  // the title, on the top line
-                        "shows 'The house is quiet, but you are not alone.'",
-                        "shows 'Find the way out before the guard finds you.'", "Skip Introduction",
-                        "End Introduction", "GameShown Introduction", "OnStartLevel",
+                        "shows 'La casa silenciosa'",  // the title, on the top line
+                        "shows 'La casa está en silencio, pero no estás solo.'",
+                        "shows 'Encuentra la salida antes de que el guardia te encuentre.'",
+                        "Skip Introduction", "End Introduction", "GameShown Introduction", "OnStartLevel",
                         "ambience '' to 'AmbienceBedroom'",  // woken up in the bedroom
                         "sound DrawerOpen", "ambience 'AmbienceBedroom' to 'AmbienceHall'"}));
     // The skip came during the second line (shown from 7.5 s for 6.6 s) and jumped to the last half second.
@@ -356,27 +383,27 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
     // Each phase of the script, read from the poses (one each quarter second) around it.
-    const Pose start = PoseAt(lines, 1647);
-    const Pose strafed = PoseAt(lines, 1691);
+    const Pose start = PoseAt(lines, 1847);
+    const Pose strafed = PoseAt(lines, 1891);
     EXPECT_GT(strafed.x - start.x, 2.0f) << "the walking joystick, fully right";
-    const Pose walked = PoseAt(lines, 1756);
+    const Pose walked = PoseAt(lines, 1956);
     EXPECT_GT(walked.z - strafed.z, 3.0f) << "the walking joystick, fully forward for a second";
     EXPECT_NEAR(walked.yaw, start.yaw, 0.5f);
-    const Pose looked = PoseAt(lines, 1797);
+    const Pose looked = PoseAt(lines, 1997);
     EXPECT_GT(std::abs(looked.yaw - walked.yaw), 3.0f) << "the look joystick turns the player";
     EXPECT_NEAR(looked.z, walked.z, 0.01f);
-    const Pose backed = PoseAt(lines, 1847);
+    const Pose backed = PoseAt(lines, 2112);
     EXPECT_LT(backed.z, looked.z - 0.5f) << "S walks back on the keyboard";
-    const Pose turned = PoseAt(lines, 1857);
+    const Pose turned = PoseAt(lines, 2122);
     EXPECT_GT(std::abs(turned.yaw - backed.yaw), 10.0f) << "the mouse turns the player";
-    const Pose crawled = PoseAt(lines, 1907);
+    const Pose crawled = PoseAt(lines, 2172);
     EXPECT_FALSE(crawled.standing);
     EXPECT_GT(std::hypot(crawled.x - turned.x, crawled.z - turned.z), 0.3f) << "W crawls while crouched";
     EXPECT_TRUE(PoseAt(lines, kDemoScriptFrames - 1).standing);
 
     std::vector<std::string> postures;
     for (const Json& line : lines) {
-        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1388) {
+        if (line["kind"] == "player" && line["name"] != "pose" && line["frame"].get<int64_t>() > 1588) {
             postures.push_back(line["name"].get<std::string>());
         }
     }
@@ -388,8 +415,8 @@ TEST(RunnerTest, TheDemoScriptWalksAndTurnsThePlayerByTouchAndByKeysAndCrouchesA
 // and says so; the hall clock strikes after 30 s of play (the introduction's pause not counting).
 TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2911, DemoScript().string());
-    const std::string tread = "Tread softly: the guard hears every step";
+    const std::vector<Json> lines = RunTheDemo(temp, 3176, DemoScript().string());
+    const std::string tread = "Pisa con cuidado: el guardia oye cada paso";
     std::vector<std::string> road;
     double loadedAt = -1.0, shownAt = -1.0, hiddenAt = -1.0, struckAt = -1.0;
     for (const Json& line : lines) {
@@ -416,8 +443,52 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
     EXPECT_EQ(road, (std::vector<std::string>{"Achieve DrawerOpened",
                                               "Event checkable DrawerOpened achieved!", "Achieve FirstSteps",
                                               "HUD " + tread, "message hidden", "Achieve HallClockStruck"}));
-    EXPECT_NEAR(hiddenAt - shownAt, 1.2, 0.05) << "a 0.2 s fade in, then a second up";
+    EXPECT_NEAR(hiddenAt - shownAt, 1.0, 0.05)
+        << "the drawer's own line is still up, so the line replaces it "
+           "without a fade in and stays a second";
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
+}
+
+// As play starts the route sign names Route0 and achieves its event, which the kitchen counter shows (in the
+// script's Spanish) as 1/2; the opened drawer makes it 2/2 and puts the spoon just above the drawer. The
+// radio in the electrified puddle is shocked for 10 s and, still inside, shocked again right after its
+// restore.
+TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPuddle) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2300, DemoScript().string());
+    std::vector<std::string> road;
+    std::vector<std::pair<std::string, double>> radio;
+    double routeAt = -1.0, firstCountAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        if (MessageOf(line) == "Route0") {
+            road.push_back("log Route0");
+            routeAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "RadioShocked") {
+                radio.emplace_back(line["name"].get<std::string>(), time);
+            } else if (event == "RouteZeroChosen" || event == "DrawerOpened") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+            }
+        } else if (line["kind"] == "hud" &&
+                   line["values"]["message"].get<std::string>().rfind("Cocina registrada", 0) == 0) {
+            road.push_back("HUD " + line["values"]["message"].get<std::string>());
+            firstCountAt = firstCountAt < 0.0 ? time : firstCountAt;
+        } else if (line["kind"] == "pose" && line["name"] == "Spoon") {
+            road.push_back("Spoon at " + line["values"]["position"].dump());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"log Route0", "Achieve RouteZeroChosen",
+                                              "HUD Cocina registrada 1/2", "Achieve DrawerOpened",
+                                              "HUD Cocina registrada 2/2", "Spoon at [0.0,1.5,-0.4]"}));
+    EXPECT_DOUBLE_EQ(firstCountAt, routeAt);
+    ASSERT_GE(radio.size(), 3u);
+    EXPECT_EQ(radio[0].first, "Achieve");
+    EXPECT_EQ(radio[1].first, "Fail");
+    EXPECT_EQ(radio[2].first, "Achieve");
+    EXPECT_NEAR(radio[1].second - radio[0].second, 10.0, 0.05);
+    EXPECT_NEAR(radio[2].second - radio[1].second, 0.0, 0.05) << "shocked again at the next physics step";
 }
 
 // The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
@@ -437,7 +508,7 @@ TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
             body.push_back({frame, line["values"]["position"][1].get<float>()});
         } else if (line["kind"] == "pose" && line["name"] == "PlayerCamera") {
             camera.push_back({frame, line["values"]["position"][1].get<float>()});
-        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1388) {
+        } else if (line["kind"] == "player" && line["name"] == "BendDown" && frame > 1588) {
             bentAt = frame;
         } else if (line["kind"] == "player" && line["name"] == "StandUp" && bentAt > 0 && stoodAt < 0) {
             stoodAt = frame;
@@ -493,6 +564,49 @@ TEST(RunnerTest, TheDemoScriptTakesTheKeyIntoTheHandDropsItAndOpensTheDrawerWith
                                         "Achieve DrawerOpened with DRAWER selected", "sound DrawerOpen"}));
 }
 
+// The emitters' road through one game: the loop's stages, the end of the introduction, the drawer's event
+// with its review prompt and its line, and the game over.
+TEST(RunnerTest, TheDemoReportsTheGameLoopTheIntroductionsEndAndTheDrawerToAnalytics) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name.rfind("MainGame_", 0) == 0 || name.rfind("EndCutscene_", 0) == 0 ||
+                                    name.rfind("GameEvent_", 0) == 0)) {
+            // The sender's own parameters; the service's common ones follow from "VersionCode" on.
+            Json own = Json::object();
+            for (const auto& [key, value] : line["values"]["parameters"].items()) {
+                if (key == "VersionCode") {
+                    break;
+                }
+                own[key] = value;
+            }
+            road.push_back(name + (own.empty() ? "" : " " + own.dump()));
+        } else if (message == "Review stand-in: launch review flow") {
+            road.push_back("review");
+        } else if (kind == "hud" && line["values"]["message"] == "El cajón está abierto") {
+            road.push_back("HUD drawer");
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "MainGame_Launch",
+                  "MainGame_ClickStartGame",
+                  R"(MainGame_GameStart {"Quality":1,"SkipIntro":false,"Subtitles":true,"Vibration":true})",
+                  R"(EndCutscene_Introduction {"GameMode":"Easy","Lifes":3})",
+                  "GameEvent_DrawerOpened",
+                  "review",
+                  "HUD drawer",
+                  R"(MainGame_PlayerDeath {"Lifes":2})",
+                  R"(MainGame_PlayerDeath {"Lifes":1})",
+                  R"(MainGame_PlayerDeath {"Lifes":0})",
+                  "MainGame_GameOver",
+              }));
+}
+
 // The menu's road in the script: close once (the menu comes back, no game), then play, the route, the
 // difficulty cycled round to Easy, the tutorial ticked, back to the routes and forward again, and start.
 // The next run on the same user folder shows the stored difficulty again and plays at it.
@@ -515,7 +629,7 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
         }
         return road;
     };
-    EXPECT_EQ(menuRoad(RunTheDemo(temp, 700, DemoScript().string())),
+    EXPECT_EQ(menuRoad(RunTheDemo(temp, 900, DemoScript().string())),
               (std::vector<std::string>{"scene Launcher", "scene Menu", "MainMenu", "CloseGame", "MainMenu",
                                         "Route 0", "Route 0", "PlayGameButtonOnClick", "Difficulty 1",
                                         "Play button cliked!!", "scene Game"}));
@@ -532,6 +646,83 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
     });
     ASSERT_NE(angle, againLines.end());
     EXPECT_EQ(MessageOf(*angle), "Start Angle to see is 60");
+}
+
+// Back in the menu after the game over, the player opens the play page again: the latch achieves its
+// persistent event and the trigger shows the cross-promotion interstitial that is ready, when the
+// local key file named by the variable started the SDK; without one the SDK stays off, the refusal names
+// no value and nothing is shown. The play button reports its clicks, and no key reaches the trace.
+TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNeverReachesTheTrace) {
+    TempFolder temp;
+    temp.Write("back.input", ReadText(DemoScript()) +
+                                 "frame 9450 touch 6 began 960 610      # play again, after the game over\n"
+                                 "frame 9452 touch 6 ended 960 610\n");
+    temp.Write("keys.json", R"({"androidAppKey": "test-key-5V1Q", "androidAppSecret": "test-secret-8HW3"})");
+    const auto road = [](const std::vector<Json>& lines) {
+        std::vector<std::string> out;
+        for (const Json& line : lines) {
+            const std::string name = line["name"].get<std::string>();
+            const std::string message = MessageOf(line);
+            if (line["kind"] == "analytics" &&
+                (name == "UI_Click_Play" || name.rfind("CrossPromotionInterstitial_", 0) == 0)) {
+                out.push_back(name);
+            } else if (message == "no interstitials available to show" ||
+                       message.rfind("CrossPromoSdkStarter:", 0) == 0) {
+                out.push_back(message);
+            }
+            EXPECT_EQ(line.dump().find("test-key-5V1Q"), std::string::npos) << line.dump();
+            EXPECT_EQ(line.dump().find("test-secret-8HW3"), std::string::npos) << line.dump();
+        }
+        return out;
+    };
+    const std::string script = (temp.path() / "back.input").string();
+    setenv("ZUNDREL_CROSSPROMO_KEYS", (temp.path() / "keys.json").c_str(), 1);
+    const std::vector<Json> withKeys = RunTheDemo(temp, 9700, script);
+    unsetenv("ZUNDREL_CROSSPROMO_KEYS");
+    EXPECT_EQ(road(withKeys), (std::vector<std::string>{"UI_Click_Play", "UI_Click_Play",
+                                                        "CrossPromotionInterstitial_MenuReturn_Show",
+                                                        "CrossPromotionInterstitial_MenuReturn_Close"}));
+    const TempFolder fresh;  // a first run again, on a user folder of its own
+    EXPECT_EQ(
+        road(RunTheDemo(fresh, 9700, script)),
+        (std::vector<std::string>{
+            "CrossPromoSdkStarter: no key file (set ZUNDREL_CROSSPROMO_KEYS); cross promotion stays off",
+            "UI_Click_Play", "UI_Click_Play", "no interstitials available to show"}));
+}
+
+// Before the menu's road, the script opens the settings from the menu and picks Spanish on the language
+// page: the texts on show switch at once and the language is stored. The next run on the same user folder
+// starts in Spanish; played without the tutorial, its game opens with the route's title on the curtain.
+TEST(RunnerTest, TheMenusSettingsPickSpanishAndTheNextRunStartsInItWithTheRoutesTitle) {
+    TempFolder temp;
+    const auto texts = [](const std::vector<Json>& lines) {
+        std::vector<std::string> road;
+        for (const Json& line : lines) {
+            const std::string message = MessageOf(line);
+            if (line["kind"] == "text") {
+                road.push_back(line["name"].get<std::string>() + " '" +
+                               line["values"]["text"].get<std::string>() + "'");
+            } else if (message.rfind("Transition title ", 0) == 0) {
+                road.push_back(message);
+            }
+        }
+        return road;
+    };
+    EXPECT_EQ(texts(RunTheDemo(temp, 600, DemoScript().string())),
+              (std::vector<std::string>{"Title 'The Quiet House'", "SettingsTitle 'Settings'",
+                                        "SettingsTitle 'Ajustes'", "Title 'La casa silenciosa'"}));
+    EXPECT_EQ(StoredSettings(temp.path() / "user" / "preferences.json")["Zundrel_Language"], 1);
+
+    // Play, the route, the tutorial unticked and the introduction skipped, start.
+    temp.Write("again.input",
+               "frame 100 touch 6 began 960 610\nframe 102 touch 6 ended 960 610\n"
+               "frame 130 touch 6 began 960 680\nframe 132 touch 6 ended 960 680\n"
+               "frame 160 touch 6 began 960 520\nframe 162 touch 6 ended 960 520\n"
+               "frame 170 touch 6 began 460 400\nframe 172 touch 6 ended 460 400\n"
+               "frame 190 touch 6 began 1650 150\nframe 192 touch 6 ended 1650 150\n");
+    EXPECT_EQ(texts(RunTheDemo(temp, 600, (temp.path() / "again.input").string())),
+              (std::vector<std::string>{"Title 'La casa silenciosa'",
+                                        "Transition title 'La puerta principal' / ''"}));
 }
 
 TEST(RunnerTest, TheDemoScriptPlaysTheTutorialToItsEndOnTheFirstDay) {
@@ -620,7 +811,7 @@ TEST(RunnerTest, TheGuardWalkingThroughTheHallPutsTheDroppedKeyBackButNeverTakes
 
 TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChangingItsPaceAtEachOne) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2788, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3053, DemoScript().string());
     std::vector<std::string> road;  // "walk", "arrive" and "stay", in order
     std::set<double> speeds;
     std::vector<double> arrivals, walks;
@@ -662,7 +853,7 @@ TEST(RunnerTest, TheLivingRoomCatWalksBetweenItsZonesWaypointsPausingAndChanging
 
 TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 2088, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 2353, DemoScript().string());
     // The gun's road after the stand-up: its button on the shared action control, the take, the two
     // darts counted down, and each dart reaching the target.
     std::vector<std::string> road;
@@ -670,7 +861,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
         const Json& values = line["values"];
-        if (line["frame"].get<int64_t>() < 1938) {
+        if (line["frame"].get<int64_t>() < 2203) {
             continue;
         }
         if (kind == "items" && (name == "Selected" || name == "Grabbed")) {
@@ -692,7 +883,7 @@ TEST(RunnerTest, TheDemoScriptTakesTheGunFromItsButtonAndShootsTheTargetTwice) {
 
 TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3138, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3403, DemoScript().string());
     // Doors, the noises the enemies could hear from the first door on (footsteps aside) and the hiding
     // place, in order.
     std::vector<std::string> road;
@@ -718,12 +909,12 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
                         "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
                         "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
                         "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
-    EXPECT_GT(PoseAt(lines, 2308).z, 7.0f) << "through the hall door into the hall";
+    EXPECT_GT(PoseAt(lines, 2573).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 6888, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7153, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -766,7 +957,8 @@ TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenS
     }
     EXPECT_EQ(road,
               (std::vector<std::string>{
-                  "HUD 'It is locked: you need the key' with CUPBOARD selected",  // empty hands: refused
+                  "HUD 'Te quedan 1 vidas' with DOOR selected",  // the day's curtain tells the lives left
+                  "HUD 'Está cerrada: necesitas la llave' with CUPBOARD selected",  // empty hands: refused
                   "Grabbed Key", "sound CupboardOpen at Cupboard", "noise 2 at -0.8,-1",
                   "Achieve CupboardOpened with CUPBOARD selected", "CupboardDoor moves"}));
     // The door swung from the cupboard's front to its open pose.
@@ -817,10 +1009,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4688 (the guard
-// catches the player at 5841).
-constexpr int kOutOfTheWardrobe = 3114;
-constexpr int kSecondDayFrames = 4688;
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4953 (the guard
+// catches the player at 6106).
+constexpr int kOutOfTheWardrobe = 3379;
+constexpr int kSecondDayFrames = 4953;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -845,7 +1037,8 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             road.push_back("E on " + selected);
         } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
                    line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
-                       0) {  // not the guard's own
+                       0 &&                                      // not the guard's own
+                   line["values"]["event"] != "RadioShocked") {  // the kitchen radio's shocks go on all day
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -923,8 +1116,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 5748.
-constexpr int kSecondDayEnd = 5688;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6013.
+constexpr int kSecondDayEnd = 5953;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -944,7 +1137,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
             selected = v["item"].get<std::string>();
         } else if (MessageOf(line) == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (kind == "checkable") {
+        } else if (kind == "checkable" && v["event"] != "RadioShocked") {  // the kitchen radio's shocks aside
             road.push_back(name + " " + v["event"].get<std::string>());
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
@@ -1060,7 +1253,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3788, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 4053, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1093,7 +1286,7 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                   "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
                   "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
-    EXPECT_GE(*sightedAt, 2208) << "not before the hall door";
+    EXPECT_GE(*sightedAt, 2473) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
     // where the guard stands then moves with them; the player is through the door or in it.
     EXPECT_GT(PoseAt(lines, *sightedAt).z, 5.0f) << "the player is at the hall door when the guard sees him";
@@ -1153,7 +1346,7 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7538;
+    constexpr int64_t kThrow = 7803;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1194,7 +1387,7 @@ TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
 
 TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRoom) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 3688, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 3953, DemoScript().string());
     std::vector<std::string> zones;
     std::vector<std::pair<std::string, Json>> waypoints;  // zone and position of each patrol destination
     std::vector<Json> poses;
@@ -1340,20 +1533,6 @@ TEST(RunnerTest, ASecondGameOnAHeldDataFolderIsRefused) {
     EXPECT_THAT(second.err, ::testing::HasSubstr("is in use by another running game"));
 }
 
-// The settings' entries in a preference-store file, by key.
-std::map<std::string, Json> StoredSettings(const fs::path& file) {
-    std::map<std::string, Json> values;
-    const Json store = Json::parse(ReadText(file));
-    for (const Json& entry : store["entries"]) {
-        for (const char* kind : {"int", "float", "string"}) {
-            if (entry.contains(kind)) {
-                values[entry["key"].get<std::string>()] = entry[kind];
-            }
-        }
-    }
-    return values;
-}
-
 TEST(RunnerTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
     TempFolder temp;
     const fs::path user = temp.path() / "user";
@@ -1379,6 +1558,66 @@ TEST(RunnerTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
     EXPECT_FLOAT_EQ(second["Zundrel_Music"].get<float>(), 0.25f);
     EXPECT_EQ(second["Zundrel_Quality"], 2);
     EXPECT_EQ(second.size(), first.size());
+}
+
+// On the first day, on the keyboard, the script pauses: the pause screen tells the difficulty and the lives
+// left and shows the hearts, the music slider pulled to 0.8 sets the music volume and is stored, and game
+// time stands still until continue.
+TEST(RunnerTest, ThePauseScreenTellsTheModeAndLivesAndItsMusicSliderSetsTheVolume) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kDemoScriptFrames, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<double> pausedAt;
+    std::optional<double> pulledAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message == "Pausegame") {
+            pausedAt = line["time"].get<double>();
+        } else if (message.rfind("Pause screen: ", 0) == 0) {
+            road.push_back(message);
+        } else if (pausedAt && line["kind"] == "audio" && line["name"] == "MusicVolume") {
+            road.push_back("music " + line["values"]["volume"].dump());
+            pulledAt = line["time"].get<double>();
+        } else if (line["kind"] == "text" && line["name"] == "PauseHeartsCount") {
+            road.push_back("hearts " + line["values"]["text"].get<std::string>());
+        }
+    }
+    // The slider loads the stored 0.5 when the screen first shows, then the pull.
+    EXPECT_EQ(road, (std::vector<std::string>{"Pause screen: '- Fácil -', 'Te quedan 3 vidas'", "music 0.5",
+                                              "hearts 3", "music 0.8"}));
+    ASSERT_TRUE(pausedAt && pulledAt);
+    EXPECT_DOUBLE_EQ(*pulledAt, *pausedAt) << "no game time passes while paused";
+    EXPECT_FLOAT_EQ(StoredSettings(temp.path() / "user" / "preferences.json")["Zundrel_Music"].get<float>(),
+                    0.8f);
+}
+
+// After the third death: the game-over screen, its title and subtitle, up for 9 s of game time once shown;
+// before, each later day's curtain told the lives left.
+TEST(RunnerTest, TheGameOverScreenStaysUpNineSecondsAndTheDaysCurtainTellsTheLivesLeft) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
+    std::vector<std::string> road;
+    std::optional<double> shownAt;
+    std::optional<double> hiddenAt;
+    for (const Json& line : lines) {
+        const std::string message = MessageOf(line);
+        if (message.rfind("Transition title ", 0) == 0) {
+            road.push_back(message);
+        } else if (line["kind"] == "text" && line["name"].get<std::string>().rfind("GameOver", 0) == 0) {
+            road.push_back(line["name"].get<std::string>() + " '" +
+                           line["values"]["text"].get<std::string>() + "'");
+        } else if (message == "Show View after Tween GameOver, Paused = False") {
+            shownAt = line["time"].get<double>();
+        } else if (message == "Hide View GameOver") {
+            hiddenAt = line["time"].get<double>();
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Transition title 'Te quedan 2 vidas' / ''",
+                        "Transition title 'Te quedan 1 vidas' / ''", "GameOverTitle 'Fin de la partida'",
+                        "GameOverSubtitle 'El guardia te ha atrapado por última vez'"}));
+    ASSERT_TRUE(shownAt && hiddenAt);
+    EXPECT_NEAR(*hiddenAt - *shownAt, 9.0, 1e-3);
 }
 
 TEST(RunnerTest, TheSameRunWritesTheSameTrace) {
@@ -1531,9 +1770,9 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
     std::vector<std::string> road;
-    bool chasing = false;  // "GuardChasing" achieved and not failed since (each end fails it twice)
-    std::optional<int64_t> drawerAt;
-    std::optional<int64_t> forcedAt;
+    bool chasing = false;            // "GuardChasing" achieved and not failed since (each end fails it twice)
+    std::optional<double> drawerAt;  // game time: the script pauses between the two
+    std::optional<double> forcedAt;
     for (const Json& line : lines) {
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
@@ -1547,12 +1786,12 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
         } else if (kind == "checkable" && values["event"] == "GuardKill") {
             road.push_back(name + " GuardKill");
         } else if (kind == "checkable" && values["event"] == "DrawerOpened") {
-            drawerAt = line["frame"].get<int64_t>();
+            drawerAt = line["time"].get<double>();
             road.push_back("drawer");
         } else if (kind == "reactions" && values["object"] == "HallCat") {
             road.push_back(name == "ObjectOff" ? "cat off" : "cat on");
         } else if (kind == "enemy" && name == "ForcedBehaviour") {
-            forcedAt = line["frame"].get<int64_t>();
+            forcedAt = line["time"].get<double>();
             road.push_back("forced " + values["state"].get<std::string>() + " on " +
                            values["event"].get<std::string>());
         } else if (kind == "enemy" && (name == "OnKillPlayerBegin" || name == "OnPlayerIsDead")) {
@@ -1584,7 +1823,7 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     expected.insert(expected.end(), kill.begin(), kill.end());
     EXPECT_EQ(road, expected);
     ASSERT_TRUE(drawerAt && forcedAt);
-    EXPECT_NEAR(static_cast<double>(*forcedAt - *drawerAt), 31.5 * 60.0, 2.0) << "its delay of game time";
+    EXPECT_NEAR(*forcedAt - *drawerAt, 31.5, 2.0 / 60.0) << "its delay of game time";
 }
 
 int RunExecutable(const std::string& arguments) {
@@ -1616,7 +1855,7 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
         const std::string message = MessageOf(line);
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
-        if (message == "StandIn: the hints menu opens") {
+        if (message == "OpenHintsView!") {
             road.push_back("screen opens");
         } else if (message == "StandIn: hints screen closes") {
             road.push_back("screen closes");
@@ -1640,6 +1879,61 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
     EXPECT_GE(meters.front(), 4);
     EXPECT_LE(meters.back(), 1);
     EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
+}
+
+// The demo's hint volume on the tutorial's walk and the rooms' banner: the puzzle's hint event while the
+// player stands in the volume, the analytics event with the game mode and lives on leaving it, the banner in
+// each room the player reaches, the launcher's events with their common parameters, and the hint record
+// stored at start. The analytics credentials come from a local file; neither key nor addresses appear.
+TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheRoomsBannersWithTheRealAnalytics) {
+    TempFolder temp;
+    const std::string key = "demo-analytics-key-7f3a";
+    temp.Write("analytics.json", R"({"appKey": ")" + key + R"(", "devURL": "https://dev.invalid/)" + key +
+                                     R"(", "liveURL": "https://live.invalid/)" + key + R"("})");
+    setenv("ZUNDREL_ANALYTICS_CONFIG", (temp.path() / "analytics.json").c_str(), 1);
+    const fs::path trace = temp.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "2700", "--trace", trace.string(), "--input",
+                                   DemoScript().string(), "--user-data", (temp.path() / "user").string()});
+    unsetenv("ZUNDREL_ANALYTICS_CONFIG");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = ReadTrace(trace);
+
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"];
+        const std::string name = line["name"];
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name == "StartSession" || name == "HintZone_DrawerLeft")) {
+            road.push_back(name + " " + line["values"]["parameters"].dump());
+        } else if (kind == "hints" && name == "HintsData") {
+            road.push_back("HintsData " + line["values"]["action"].get<std::string>());
+        } else if (message.find("Hint Event HintPuzleAtHand") != std::string::npos) {
+            road.push_back(message);
+        } else if (kind == "location" && name == "banner") {
+            road.push_back("banner " + line["values"]["location"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "HintsData stored",  // the first run's fresh record, as the launcher starts
+                  R"(StartSession {"VersionCode":1,"DebugAds":false,"Language":"English"})",
+                  "HintsData stored",   // the game's start clears the cheat and radar flags
+                  "banner Dormitorio",  // the player wakes in the bedroom
+                  "Achieve Hint Event HintPuzleAtHand for puzle Drawer",
+                  "Fail Hint Event HintPuzleAtHand for puzle Drawer",
+                  R"(HintZone_DrawerLeft {"GameMode":"Easy","Lifes":3,"VersionCode":1,"DebugAds":false,)"
+                  R"("CurrentLifes":3,"Route":0,"Language":"Spanish"})",  // the menu's settings chose Spanish
+                  "banner Recibidor",
+                  "banner Sal\u00f3n",
+              }));
+    const std::string stored = ReadText(temp.path() / "user" / "preferences.json");
+    EXPECT_THAT(stored, HasSubstr("HintsData"));
+    EXPECT_THAT(stored, HasSubstr(R"(\"puzleName\":\"Drawer\")"));
+    for (const Json& line : lines) {
+        EXPECT_EQ(line.dump().find(key), std::string::npos) << line.dump();
+    }
+    EXPECT_EQ(run.out.find(key), std::string::npos);
+    EXPECT_EQ(run.err.find(key), std::string::npos);
 }
 
 }  // namespace

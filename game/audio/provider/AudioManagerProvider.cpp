@@ -1,5 +1,7 @@
 #include "game/audio/provider/AudioManagerProvider.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Decibels.h"
@@ -70,7 +72,8 @@ AudioManagerProvider::Result AudioManagerProvider::Wrap(const Engine::PlaySoundR
         return nullptr;
     }
     const std::string_view group = Manager()->GroupOf(played.sound);
-    Engine::Trace::Record("sound", kind, {{"sound", group}, {"object", at != nullptr ? at->Owner().name : ""}});
+    Engine::Trace::Record("sound", kind,
+                          {{"sound", group}, {"object", at != nullptr ? at->Owner().name : ""}});
     return std::make_unique<AudioManagerItemResult>(played, *Manager());
 }
 
@@ -311,6 +314,9 @@ void AudioManagerProvider::SetMixerVolume(const Engine::AssetRef<Engine::AudioMi
 }
 
 void AudioManagerProvider::SetMusicVolume(float v) {
+    // In thousandths, so the trace shows 0.8 rather than the float nearest to it.
+    Engine::Trace::Record("audio", "MusicVolume",
+                          {{"volume", std::round(static_cast<double>(v) * 1000.0) / 1000.0}});
     if (useMixer) {
         SetMixerVolume(musicMixer, mixerMusicVolumeName, Engine::Audio::LinearToDecibels(v));
     } else if (Engine::AudioManager* manager = Manager()) {

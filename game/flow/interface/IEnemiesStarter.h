@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/events/Event.h"
 
 namespace Zundrel::Engine {
 class SceneObject;
+}
+namespace Zundrel::Game::IA::Enemy {
+class IEnemyStatePosition;
 }
 
 namespace Zundrel::Game {
@@ -24,6 +28,12 @@ public:
     virtual void HideEnemiesOnCutscene() = 0;
     // Shows them again and restarts those recorded; runs on by itself.
     virtual Engine::Task<> ShowEnemiesAfterCutscene(bool restartEnemies) = 0;
+    // Starts one enemy in the given state and position; the scene's starter overrides it.
+    virtual Engine::Task<> StartEnemie(Engine::SceneObject& /*enemy*/,
+                                       IA::Enemy::IEnemyStatePosition* /*initialStatePosition*/,
+                                       Engine::CancellationToken /*token*/) {
+        co_return;
+    }
 };
 
 }  // namespace Zundrel::Game

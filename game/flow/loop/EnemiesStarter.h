@@ -50,7 +50,7 @@ public:
     // Starts one enemy in the given state and position; its token becomes the starter's.
     Engine::Task<> StartEnemie(Engine::SceneObject& enemy,
                                IA::Enemy::IEnemyStatePosition* initialStatePosition,
-                               Engine::CancellationToken token);
+                               Engine::CancellationToken token) override;
     Engine::Task<> StartEnemy(Engine::SceneObject& enemy,
                               IA::Enemy::IEnemyStatePosition* initialStatePosition,
                               Engine::CancellationToken token);

@@ -32,6 +32,7 @@ public:
 
     // Raised once per attack, after the first sweep: whether anything electrocutable was found.
     Engine::Event<bool> OnUseTaser;
+    Engine::Event<bool>& OnUseTaserEvent() override { return OnUseTaser; }
 
     Engine::AssetRef<Engine::Sprite> useTaserSprite;            // button icon while charges are left
     Engine::AssetRef<Engine::Sprite> videoRechargeTaserSprite;  // button icon for the reward request

@@ -19,6 +19,7 @@
 #include "foundation/settings/Settings.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeLocalizationService.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptMessageView.h"
 #include "ui/framework/interface/View.h"
@@ -70,18 +71,7 @@ private:
     Engine::TaskCompletionSource<> pending_;
 };
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-
-    std::vector<Engine::Ref<Views::View>> views;
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // A level with the services the easter egg is injected with, a frame loop and a task scheduler.
 class EasterEggFixture {

@@ -4,8 +4,10 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/easter_eggs/ShowPopUpOnEasterEggIntroduceName.h"
+#include "foundation/easter_eggs/ShowYoutuberTextOnAchieveCheckableEvent.h"
 #include "foundation/easter_eggs/UpdateTextOnActivateEasterEgg.h"
 #include "tests/foundation/easter_eggs/EasterEggFixture.h"
+#include "tests/ui/hud/FakeGameMessageView.h"
 
 namespace Zundrel::Game::EasterEggs {
 namespace {
@@ -56,6 +58,23 @@ TEST_F(EasterEggReactionsTest, WithoutAPopupNothingIsShownAndAGoneReactionNoLong
     EXPECT_TRUE(popup.shown.empty());
     EXPECT_EQ(manager.OnActivateYoutuberSuccess.Count(), 0u);
     EXPECT_EQ(manager.OnActivateYoutuberFail.Count(), 0u);
+}
+
+TEST_F(EasterEggReactionsTest, TheGreetingPutsTheChannelsNameIntoTheLineWithTheViewsOwnDuration) {
+    auto& line =
+        world.CreateObject("Message", nullptr, &level).AddComponent<Views::Testing::FakeGameMessageView>();
+    canvas.views.emplace_back(&line);
+    localization.table["HELLO"] = "Hola {0}, bienvenido {0}";
+    auto& greeting = Spawn<Environment::ShowYoutuberTextOnAchieveCheckableEvent>(
+        "Greeting", [](Environment::ShowYoutuberTextOnAchieveCheckableEvent& c) { c.msg_key = "HELLO"; });
+    Frame();
+    manager.OnIntroduceName("ELRUBIUS");
+    manager.OnIntroduceName("unknown");
+    EXPECT_EQ(line.messages, std::vector<std::string>{"Hola El Rubius, bienvenido El Rubius"});
+    EXPECT_EQ(line.durations, std::vector<float>{0.0f});
+
+    world.DestroyImmediate(greeting.gameObject());
+    EXPECT_EQ(manager.OnActivateYoutuberSuccess.Count(), 0u);
 }
 
 class EasterEggTextTest : public EasterEggReactionsTest {

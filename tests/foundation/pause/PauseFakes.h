@@ -10,6 +10,7 @@
 #include "game/audio/interface/IMusicController.h"
 #include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/audio/FakeMusicController.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/GameView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/menus/interface/IPauseUIView.h"
@@ -71,19 +72,6 @@ public:
 
 private:
     Engine::Event<> onContinue_, onExit_;
-};
-
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
 };
 
 }  // namespace Zundrel::Testing

@@ -9,7 +9,9 @@
 #include "SettingsTestSupport.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/PreferenceFlush.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace Zundrel::Data {
@@ -123,21 +125,27 @@ TEST_F(SaveLoadServiceTest, PrefixIsTakenWhenCreatedAndTheServicesStayTheSame) {
     EXPECT_EQ(&service.LoadService(), load);
 }
 
-TEST_F(SaveLoadServiceTest, WritesAndDeletesAreOnDiskWhenTheCallReturns) {
+TEST_F(SaveLoadServiceTest, WritesAndDeletesReachTheDiskTogetherAtTheEndOfTheFrame) {
+    Engine::FrameLoop loop(world);
+    Engine::PreferenceFlush flush;
+    flush.Install(loop);
     SaveLoadService& service = MakeService("zd_");
     service.SaveService().SaveFloatProperty("Music", 0.25f);
     service.SaveService().SaveBoolProperty("Darker", true);
     service.SaveService().SaveStringProperty("Name", "Ana");
+    // Nothing written per value: another process' view of the file is still the empty store.
+    EXPECT_FALSE(Engine::PreferenceStore(file).HasKey("zd_Music"));
+    loop.Step(1.0f / 60.0f);
     {
-        // Another process' view of the file while this store still holds everything in memory.
         Engine::PreferenceStore reader(file);
         EXPECT_EQ(reader.GetFloat("zd_Music"), 0.25f);
         EXPECT_EQ(reader.GetInt("zd_Darker"), 1);
         EXPECT_EQ(reader.GetString("zd_Name"), "Ana");
     }
     service.LoadService().DeleteKey("Name");
-    Engine::PreferenceStore reader(file);
-    EXPECT_FALSE(reader.HasKey("zd_Name"));
+    EXPECT_TRUE(Engine::PreferenceStore(file).HasKey("zd_Name"));
+    loop.Step(1.0f / 60.0f);
+    EXPECT_FALSE(Engine::PreferenceStore(file).HasKey("zd_Name"));
 }
 
 TEST_F(SaveLoadServiceTest, WithoutAWorldStoreItOpensTheDefaultFileAndSharesIt) {
@@ -159,8 +167,14 @@ TEST_F(SaveLoadServiceTest, WithoutAWorldStoreItOpensTheDefaultFileAndSharesIt) 
     EXPECT_EQ(reader.GetInt("zd_Quality"), 2);
 }
 
-TEST_F(SaveLoadServiceTest, ValueSavedRightBeforeTheProcessIsKilledIsKept) {
-    Testing::RunAndKill([&] { MakeService("zd_").SaveService().SaveFloatProperty("Sound", 0.75f); });
+TEST_F(SaveLoadServiceTest, ValueSavedInAFinishedFrameIsKeptWhenTheProcessIsKilled) {
+    Testing::RunAndKill([&] {
+        Engine::FrameLoop loop(world);
+        Engine::PreferenceFlush flush;
+        flush.Install(loop);
+        MakeService("zd_").SaveService().SaveFloatProperty("Sound", 0.75f);
+        loop.Step(1.0f / 60.0f);
+    });
     Engine::PreferenceStore reader(file);
     EXPECT_EQ(reader.GetFloat("zd_Sound"), 0.75f);
 }

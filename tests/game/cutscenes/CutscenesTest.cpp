@@ -23,6 +23,7 @@
 #include "tests/foundation/FakePauseController.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "tests/ui/framework/Fakes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/View.h"
@@ -99,16 +100,11 @@ private:
     }
 };
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
+// Notes the crosshair's hides and shows in the journal.
+class FakeCanvasRoot final : public Zundrel::Testing::FakeCanvasRoot {
 public:
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
     void HideCenterPoint() override { journal->Note("centre hidden"); }
     void ShowCenterPoint() override { journal->Note("centre shown"); }
-    std::vector<Engine::Ref<Views::View>> views;
     Journal* journal = nullptr;
 };
 

@@ -12,6 +12,7 @@ namespace Zundrel::Game::IA::Testing {
 class FakeKillable final : public Engine::Component, public Enemy::IKillable {
 public:
     bool alive = true;
+    int cancelledDeaths = 0;
     bool IsAlive() const override { return alive; }
     void SetIsAlive(bool value) override { alive = value; }
     bool CanBeKilled() const override { return true; }
@@ -25,6 +26,7 @@ public:
     Engine::Task<> Die(bool, float) override { return Engine::CompletedTask(); }
     void Die(bool) override {}
     Engine::Task<> BackFromDead(bool) override { return Engine::CompletedTask(); }
+    void CancelDie() override { ++cancelledDeaths; }
     Engine::Event<> killed;
     Engine::Event<> resurrected;
     Engine::Event<float> temporarilyKilled;

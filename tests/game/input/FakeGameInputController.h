@@ -63,7 +63,9 @@ private:
 
 class FakeMovementInputView final : public FakeWindow, public Views::Input::IGameMovementInputView {
 public:
-    Engine::RectTransform* RectTransform() const override { return nullptr; }
+    Engine::RectTransform* rect = nullptr;
+
+    Engine::RectTransform* RectTransform() const override { return rect; }
     Engine::Event<>& OnActionBegin() override { return onActionBegin_; }
     Engine::Event<>& OnActionEnd() override { return onActionEnd_; }
     bool Visible() const override { return shown; }
@@ -81,6 +83,7 @@ public:
     mutable FakeMovementInputView movement;
     mutable FakeInputView interact, drop, shoot, rewarded, action, hint, standUp, bendDown, hidingPlace,
         exitHidingPlace, pause, openHints, trap, cheater;
+    std::vector<Engine::Ref<Views::View>> inputViews;  // the scheme's views, for a test that walks them
 
     Views::IWindow* ControllerView() const override { return nullptr; }
     Views::Input::IGameMovementInputView* MovementInput() const override { return &movement; }
@@ -100,10 +103,7 @@ public:
     Views::Input::IGameInputView* TrapInputView() const override { return &trap; }
     Views::Input::IGameInputView* CheaterInputView() const override { return &cheater; }
     Views::IItemInfoView* ItemInfoView() const override { return nullptr; }
-    const std::vector<Engine::Ref<Views::View>>& InputViews() const override { return views_; }
-
-private:
-    std::vector<Engine::Ref<Views::View>> views_;
+    const std::vector<Engine::Ref<Views::View>>& InputViews() const override { return inputViews; }
 };
 
 }  // namespace Zundrel::Game::Input::Testing

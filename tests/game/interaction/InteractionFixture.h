@@ -22,6 +22,7 @@
 #include "game/interaction/reactions/ReactionBases.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/game/audio/FakeAudioProvider.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 // Stand-ins and a small level for the interaction tests. Everything notes what happens into one list.
@@ -45,19 +46,7 @@ inline Lines SoundLines(const FakeAudio& audio) {
     return lines;
 }
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return holdingImage; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-
-    std::vector<Engine::Ref<Views::View>> views;
-    Engine::Image* holdingImage = nullptr;
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // An interact reaction that notes its start and end; it can wait some game time first, or fail.
 class ScriptedReaction final : public OnInteract {

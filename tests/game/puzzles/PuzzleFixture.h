@@ -17,6 +17,7 @@
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/cutscenes/FakeCutscene.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/menus/interface/ISceneTransitionView.h"
 
@@ -25,18 +26,7 @@ namespace Zundrel::Game::Puzzles::Testing {
 
 using Lines = std::vector<std::string>;
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-
-    std::vector<Engine::Ref<Views::View>> views;
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // What the cutscene and screen fakes are asked, with the game time in milliseconds: "1000 Show(0.5)".
 struct Journal {

@@ -25,6 +25,7 @@
 #include "tests/game/flow/FakeGameRestarter.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/player/FakePlayer.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "tests/ui/framework/Fakes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/View.h"
@@ -139,17 +140,7 @@ private:
     std::vector<Engine::Ref<Views::View>> views_;
 };
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // A view among the canvas views that only notes its shows and hides.
 class QuietView : public Views::View {

@@ -17,6 +17,7 @@
 #include "game/world/interface/IEnvironmentBehaviour.h"
 #include "game/world/interface/IFloatSetter.h"
 #include "tests/game/player/FakePlayer.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 // The partners of the world's reactions, each noting what it is asked into a shared list when it has one.
@@ -119,18 +120,7 @@ private:
     Engine::Event<> onConsume_;
 };
 
-// The canvas root: only its views.
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // An environment behaviour with a float, and an interaction sequence, both noting their calls.
 class FakeBehaviour final : public Engine::Component,

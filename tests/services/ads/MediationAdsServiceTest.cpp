@@ -19,6 +19,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/FakePauseController.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopup_Accept_EnterAge.h"
 #include "ui/framework/interface/View.h"
@@ -28,17 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-    std::vector<Engine::Ref<Views::View>> views;
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // The age popup: its answer waits until the test gives it.
 class FakeAgePopup final : public Views::View, public Views::IPopup_Accept_EnterAge {

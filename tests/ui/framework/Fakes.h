@@ -36,6 +36,9 @@ public:
     bool darker = false;
     bool vibration = true;
     bool subtitles = true;
+    bool skipIntro = false;
+    int quality = 0;
+    int currentLifes = 0;
     Data::DifficultyMode difficulty = Data::DifficultyMode::Ghost;
     bool radarEnable = false;
     bool advancedRadarEnable = false;
@@ -52,7 +55,7 @@ public:
     void SetDifficultyMode(Data::DifficultyMode value) override { difficulty = value; }
     bool Tutorial() const override { return false; }
     void SetTutorial(bool) override {}
-    bool SkipIntro() const override { return false; }
+    bool SkipIntro() const override { return skipIntro; }
     void SetSkipIntro(bool) override {}
     bool InteractionPreview() const override { return true; }
     void SetInteractionPreview(bool) override {}
@@ -62,7 +65,7 @@ public:
     void SetGameLifes(int) override {}
     int StartTraps() const override { return 0; }
     void SetStartTraps(int) override {}
-    int CurrentGameLifes() const override { return 0; }
+    int CurrentGameLifes() const override { return currentLifes; }
     void SetCurrentGameLifes(int) override {}
     bool Darker() const override { return darker; }
     void SetDarker(bool) override {}
@@ -74,7 +77,7 @@ public:
     void SetJoystickSize(float) override {}
     bool Subtitles() const override { return subtitles; }
     void SetSubtitles(bool) override {}
-    int GraphicsQuality() const override { return 0; }
+    int GraphicsQuality() const override { return quality; }
     void SetGraphicsQuality(int) override {}
     void UpdateVibration(bool) override {}
     void UpdateControlHints(bool) override {}

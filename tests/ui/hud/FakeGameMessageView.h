@@ -20,21 +20,29 @@ public:
 
     std::vector<std::string> messages;
     std::vector<Engine::Color> colors;
+    std::vector<float> durations;  // 0 for a message given no duration
     double showSeconds = 0.0;
 
     void SetMessage(const std::string& message) override { messages.push_back(message); }
     Engine::Event<>& OnShowMessage() override { return onShowMessage_; }
-    Engine::Task<> ShowMessage(const std::string& message, float, int,
+    Engine::Task<> ShowMessage(const std::string& message, float duration, int,
                                Engine::CancellationToken cancellationToken, Engine::Color color) override {
-        return ShowMessage(message, cancellationToken, color);
+        return Put(message, duration, cancellationToken, color);
     }
-    Engine::Task<> ShowMessage(const std::string& message, float, Engine::CancellationToken cancellationToken,
-                               Engine::Color color) override {
-        return ShowMessage(message, cancellationToken, color);
+    Engine::Task<> ShowMessage(const std::string& message, float duration,
+                               Engine::CancellationToken cancellationToken, Engine::Color color) override {
+        return Put(message, duration, cancellationToken, color);
     }
     Engine::Task<> ShowMessage(const std::string& message, Engine::CancellationToken cancellationToken,
                                Engine::Color color) override {
+        return Put(message, 0.0f, cancellationToken, color);
+    }
+
+private:
+    Engine::Task<> Put(const std::string& message, float duration,
+                       Engine::CancellationToken cancellationToken, Engine::Color color) {
         messages.push_back(message);
+        durations.push_back(duration);
         colors.push_back(color);
         onShowMessage_.Invoke();
         if (showSeconds > 0.0) {
@@ -42,7 +50,6 @@ public:
         }
     }
 
-private:
     Engine::Event<> onShowMessage_;
 };
 

@@ -12,6 +12,10 @@
 #include "foundation/settings/VornExtraExtraSettings.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/pause/PauseFakes.h"
+#include "tests/game/input/FakeGameInputController.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
+#include "tests/game/player/FakePlayer.h"
+#include "tests/game/player/FakePlayerCamera.h"
 #include "tests/ui/hud/FakeGameMessageView.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
 #include "ui/framework/interface/IPopupAcceptCancelPauseView.h"
@@ -77,6 +81,23 @@ private:
         ++shown;
         return Engine::CompletedTask();
     }
+    Engine::Event<> event_;
+};
+
+// The movement joystick of a control scheme, sized through its rectangle.
+class FakeJoystickView final : public View, public Input::IGameMovementInputView {
+public:
+    using View::Hide;
+    using View::Show;
+    Engine::RectTransform* RectTransform() const override { return GetComponent<Engine::RectTransform>(); }
+    Engine::Event<>& OnActionBegin() override { return event_; }
+    Engine::Event<>& OnActionEnd() override { return event_; }
+    bool Visible() const override { return View::Visible(); }
+    Game::Data::BidimensionalInput Input() const override { return {}; }
+    void SetInput(float, float) override {}
+    void SetToOrigin() override {}
+
+private:
     Engine::Event<> event_;
 };
 
@@ -236,6 +257,68 @@ TEST_F(MenuScreensTest, SettingsHandlersWriteTheModelAndApplyAtOnce) {
     EXPECT_TRUE(settings.Vibration());
     vibration.SetBool(false);
     EXPECT_FALSE(settings.Vibration());
+}
+
+TEST_F(MenuScreensTest, JoystickAndViewDistanceSlidersResizeTheJoystickAndMoveTheFarClipPlane) {
+    Game::Input::Testing::FakeGameInputControllerManager manager;
+    Game::Input::Testing::FakeGameInputController scheme;
+    manager.currentController = &scheme;
+    Game::Player::Testing::FakePlayerCamera camera;
+    Game::Player::Testing::FakePlayer player;
+    player.playerCamera = &camera;
+    container.Bind<Game::Input::IGameInputControllerManager>().FromInstance(&manager);
+    container.Bind<Game::Player::IPlayer>().FromInstance(&player);
+    auto& joystick = MakeView<FakeJoystickView>("Joystick");
+    scheme.inputViews = {&joystick};
+    scheme.movement.rect = joystick.RectTransform();
+
+    auto& pauseScreen = MakeView<VornPauseUIView>("Pause");
+    auto& settingsScreen = MakeView<VornSettingsUIView>("Settings");
+    struct Case {
+        SliderWidget& joystick;
+        SliderWidget& distance;
+    };
+    const Case cases[] = {{MakeSlider("PauseJoystick"), MakeSlider("PauseDistance")},
+                          {MakeSlider("Joystick"), MakeSlider("CameraDistanceView")}};
+    pauseScreen.joystickSlider = &cases[0].joystick;
+    pauseScreen.cameraDistanceViewSlider = &cases[0].distance;
+    settingsScreen.joystickSlider = &cases[1].joystick;
+    settingsScreen.cameraDistanceViewSlider = &cases[1].distance;
+    Wake();
+
+    float distance = 40.0f;
+    for (const Case& c : cases) {
+        joystick.RectTransform()->SetSizeDelta({10.0f, 10.0f});
+        c.joystick.Slider()->SetValue(0.5f);
+        EXPECT_EQ(joystick.RectTransform()->sizeDelta(), Engine::Vector2(200.0f, 200.0f));
+        distance += 20.0f;
+        c.distance.Slider()->SetMaxValue(200.0f);
+        c.distance.Slider()->SetValue(distance);
+        EXPECT_FLOAT_EQ(settings.CameraDistanceView(), distance);
+        EXPECT_FLOAT_EQ(camera.farClipPlane, distance);
+    }
+
+    // A scheme without a movement joystick: nothing to resize.
+    scheme.inputViews.clear();
+    cases[0].joystick.Slider()->SetValue(0.25f);
+    EXPECT_EQ(joystick.RectTransform()->sizeDelta(), Engine::Vector2(200.0f, 200.0f));
+}
+
+TEST_F(MenuScreensTest, ShowingTheSettingsAgainReappliesTheStoredQuality) {
+    auto& screen = MakeView<VornSettingsUIView>("Settings");
+    OptionSelectionWidget& quality = Add<OptionSelectionWidget>(Make("Quality", &screen.gameObject()));
+    quality.propertyName = "Quality";
+    screen.qualityWidget = &quality;
+    store.SaveIntProperty("Quality", 2);
+    Wake();
+    for (int shown = 0; shown < 2; ++shown) {
+        settings.SetGraphicsQuality(0);
+        screen.Show({}).Forget();
+        Frames(10);
+        EXPECT_EQ(settings.GraphicsQuality(), 2) << shown;
+        screen.Hide({}).Forget();
+        Frames(10);
+    }
 }
 
 TEST_F(MenuScreensTest, BaseVibrationIsTheSecondOption) {

@@ -21,6 +21,7 @@
 #include "game/player/interface/IPlayer.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/View.h"
+#include "ui/menus/interface/ISettingsView.h"
 #include "ui/menus/settings/WidgetListeners.h"
 #include "ui/widgets/interface/CustomCheckboxWidget.h"
 #include "ui/widgets/interface/Widget.h"
@@ -29,7 +30,7 @@ namespace Zundrel::Views {
 
 // The settings screen of the main menu: each widget change goes into the settings model and is applied
 // to the running game at once.
-class SettingsUIView : public View {
+class SettingsUIView : public View, public virtual ISettingsView {
 public:
     using View::Hide;
     using View::Show;
@@ -73,7 +74,7 @@ public:
         f.InjectOptional(&SettingsUIView::ctProvider);
     }
 
-    UI::Widgets::CustomCheckboxWidget* TrapSkinWidget() const { return trapSkinWidget.Get(); }
+    UI::Widgets::CustomCheckboxWidget* TrapSkinWidget() const override { return trapSkinWidget.Get(); }
     void Start() override;
     void OnDestroy() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Math.h"
+#include "engine/log/Log.h"
 #include "ui/hud/interface/IGameMessageView.h"
 
 namespace Zundrel::Views {
@@ -44,6 +45,7 @@ Engine::Task<> VornSceneTransitionView::Hide(float hideSeconds, Engine::Cancella
 Engine::Task<> VornSceneTransitionView::ShowTitle(const std::string& title, const std::string& subttitle,
                                                   Engine::CancellationToken cancellationToken) {
     if (!title.empty()) {
+        Engine::Log::Info("Transition title '" + title + "' / '" + subttitle + "'");
         if (IGameMessageView* message = MessageOf(titleMessage.Get())) {
             message->Show(cancellationToken).Forget();
             PutUp(*message, title, cancellationToken);

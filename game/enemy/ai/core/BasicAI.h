@@ -70,7 +70,7 @@ public:
     void SetZone(Scene::ILocationTrigger* zone) override;
 
     // StartAI in the start State with the token of the last start.
-    void RestartAI();
+    void RestartAI() override;
     // Finishes the current behaviour and begins the one of the state (also when it is the same).
     void ChangeBehaviour(Behaviour::State state);
     void SetNewTargetPosition(Engine::Vector3 position);

@@ -138,6 +138,8 @@ public:
     virtual void GoBlind() = 0;
     // Forces the enemy's zone detector into the zone (a zone trigger, or null for none).
     virtual void SetZone(Scene::ILocationTrigger* zone) = 0;
+    // Starts the AI again from its initial state; the basic AI overrides it, simpler bodies have no restart.
+    virtual void RestartAI() {}
 };
 
 }  // namespace Zundrel::Game::IA::Enemy

@@ -119,6 +119,20 @@ void PlayParticleSystemOnStunPlayer::OnPlayerStun() {
     effect->Play();
 }
 
+}  // namespace Zundrel::Game::IA::Enemy
+
+namespace Vorn::Code::VFX {
+
+void PlayParticleSystemOnStunPlayerNoDependencies::OnPlayerStun() {
+    if (Zundrel::Engine::ParticleEffect* effect = ps.Get(); effect != nullptr && !effect->isPlaying()) {
+        effect->Play();
+    }
+}
+
+}  // namespace Vorn::Code::VFX
+
+namespace Zundrel::Game::IA::Enemy {
+
 void EnemyDoAnimationOnHearNoise::Start() {
     bindings_.Add(GetComponentInParent<IEnemyListenNoiseAbility>(), &IEnemyListenNoiseAbility::OnHearNoise,
                   this, &EnemyDoAnimationOnHearNoise::OnHearNoise);

@@ -113,11 +113,28 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
-    void OnPlayerStun();
+protected:
+    // Restarts the particles when the player stands within 1.5 units of the kill point.
+    virtual void OnPlayerStun();
 
+private:
     ReactionBindings bindings_;
 };
+
+}  // namespace Zundrel::Game::IA::Enemy
+
+namespace Vorn::Code::VFX {
+
+// The same particles at every stun of the player, wherever he stands, without restarting a running system.
+class PlayParticleSystemOnStunPlayerNoDependencies final
+    : public Zundrel::Game::IA::Enemy::PlayParticleSystemOnStunPlayer {
+protected:
+    void OnPlayerStun() override;
+};
+
+}  // namespace Vorn::Code::VFX
+
+namespace Zundrel::Game::IA::Enemy {
 
 // A noise heard close by makes the enemy play clips and walk on.
 class EnemyDoAnimationOnHearNoise : public Engine::Component {

@@ -41,6 +41,8 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<PlayAnimationOnStopFollowingPlayer>("PlayAnimationOnStopFollowingPlayer");
     Engine::RegisterInjectableComponent<PlayParticleSystemOnStunPlayer>(registry,
                                                                         "PlayParticleSystemOnStunPlayer");
+    Engine::RegisterInjectableComponent<Vorn::Code::VFX::PlayParticleSystemOnStunPlayerNoDependencies>(
+        registry, "PlayParticleSystemOnStunPlayerNoDependencies");
     Engine::RegisterInjectableComponent<PlaySoundAfterAttack>(registry, "PlaySoundAfterAttack");
     Engine::RegisterInjectableComponent<PlaySoundOnArriveLastSeenPosition>(
         registry, "PlaySoundOnArriveLastSeenPosition");
@@ -51,6 +53,11 @@ void RegisterEnemyReactionTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterInjectableComponent<PlaySoundOnSeePlayer>(registry, "PlaySoundOnSeePlayer");
     Engine::RegisterInjectableComponent<PlaySoundOnStopFollowingPlayer>(registry,
                                                                         "PlaySoundOnStopFollowingPlayer");
+    Engine::RegisterInjectableComponent<PlaySoundOnRestingCloseEyes>(registry, "PlaySoundOnRestingCloseEyes");
+    Engine::RegisterInjectableComponent<PlaySoundOnSleep>(registry, "PlaySoundOnSleep");
+    registry.RegisterComponent<Behaviour::ActiveObjectWhileSleeping>("ActiveObjectWhileSleeping");
+    registry.RegisterComponent<Behaviour::SetAnimatorBooleanParameterOnResting>(
+        "SetAnimatorBooleanParameterOnResting");
     registry.RegisterComponent<EnemyDoAnimationOnHearNoise>("EnemyDoAnimationOnHearNoise");
     registry.RegisterComponent<EnemyDropObjectOnHearNoise>("EnemyDropObjectOnHearNoise");
     registry.RegisterComponent<Abilities::RunAwaySetWalkerFarthestDestinationOnSeeTarget>(

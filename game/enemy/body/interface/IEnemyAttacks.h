@@ -84,6 +84,8 @@ public:
     virtual void Die(bool activeRagdoll) = 0;
     // Brings a dead enemy back to life; nothing for a living one.
     virtual Engine::Task<> BackFromDead(bool ragdoll) = 0;
+    // Cuts a pending death short; the killable enemy overrides it, bodies without a death wait have none.
+    virtual void CancelDie() {}
 };
 
 }  // namespace Zundrel::Game::IA::Enemy

@@ -58,7 +58,7 @@ public:
     void Die(bool activeRagdoll) override;
     Engine::Task<> BackFromDead(bool ragdoll) override;
     // Ends a running death wait (the cutscene reset does so before restarting the AI).
-    void CancelDie();
+    void CancelDie() override;
 
 protected:
     virtual Engine::Task<> OnRestoreFromRagdoll(bool ragdoll);

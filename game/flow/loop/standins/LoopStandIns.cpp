@@ -18,24 +18,6 @@ bool KeyDown(const Engine::World& world, const std::string& key) {
 
 }  // namespace
 
-Engine::Task<> StandInWindow::Fade(bool show, float seconds, Engine::CancellationToken token) {
-    Engine::Log::Info(std::string("StandIn: ") + (show ? "show " : "hide ") + gameObject().name + " over " +
-                      std::to_string(seconds) + " s");
-    if (show) {
-        onShow_.Invoke();
-    }
-    co_await Engine::Delay(Engine::Seconds(seconds), token);
-    if (!show) {
-        onHide_.Invoke();
-    }
-}
-
-Engine::Task<> StandInTransitionView::ShowTitle(const std::string& title, const std::string& subtitle,
-                                                Engine::CancellationToken) {
-    Engine::Log::Info("StandIn: title '" + title + "' / '" + subtitle + "'");
-    return Engine::CompletedTask();
-}
-
 void StandInPlayerInput::Update() {
     if (KeyDown(world(), backKey)) {
         Engine::Log::Info("StandIn: back to the main menu");
@@ -101,7 +83,6 @@ Engine::Task<> StandInEnemy::KillPlayer() {
 
 std::span<const StandInType> GameFlowLoopStandInTypes() {
     static const StandInType types[] = {
-        {"StandInTransitionView", &RegisterStandIn<StandInTransitionView>},
         {"StandInPlayerInput", &RegisterInjectableStandIn<StandInPlayerInput>},
         {"StandInEnemy", &RegisterStandIn<StandInEnemy>},
     };

@@ -14,49 +14,10 @@
 #include "game/flow/loop/standins/StandInType.h"
 #include "game/input/interface/IPlayerInputController.h"
 #include "game/player/interface/IPlayer.h"
-#include "ui/menus/interface/ISceneTransitionView.h"
 
 // Scripted stand-ins of the game loop's neighbours for headless runs, until their areas are built: each is
 // driven by a key of the input script or by a time in its fields, and logs what it does.
 namespace Zundrel::Game::StandIns {
-
-// A window whose fades simply take their time in game seconds.
-class StandInWindow : public Engine::Component, public virtual Views::IWindow {
-public:
-    float defaultSeconds = 0.2f;
-
-    Engine::Event<>& OnShow() override { return onShow_; }
-    Engine::Event<>& OnHide() override { return onHide_; }
-    void SetHighLight(bool) override {}
-    Engine::Task<> Show(Engine::CancellationToken token) override {
-        return Fade(true, defaultSeconds, token);
-    }
-    Engine::Task<> Show(float seconds, Engine::CancellationToken token) override {
-        return Fade(true, seconds, token);
-    }
-    Engine::Task<> Show(IWindow*, Engine::CancellationToken token) override {
-        return Fade(true, defaultSeconds, token);
-    }
-    Engine::Task<> Hide(Engine::CancellationToken token) override {
-        return Fade(false, defaultSeconds, token);
-    }
-    Engine::Task<> Hide(float seconds, Engine::CancellationToken token) override {
-        return Fade(false, seconds, token);
-    }
-
-private:
-    Engine::Task<> Fade(bool show, float seconds, Engine::CancellationToken token);
-
-    Engine::Event<> onShow_;
-    Engine::Event<> onHide_;
-};
-
-// The scene transition: fades and titles are logged.
-class StandInTransitionView final : public StandInWindow, public Views::ISceneTransitionView {
-public:
-    Engine::Task<> ShowTitle(const std::string& title, const std::string& subtitle,
-                             Engine::CancellationToken cancellationToken) override;
-};
 
 // On the game loop's object: spawns the player at once and asks to go back to the menu on the back key.
 class StandInPlayerInput final : public Engine::Component, public Input::IPlayerInputController {

@@ -46,20 +46,20 @@ TEST_F(StandInsTest, OnlyTheStandInsTheDataNamesAreRegistered) {
         "children": [{"id": 2, "name": "Enemy", "components": [{"type": "StandInEnemy"}]}]}]})");
     Write(
         "templates/Transition.template.json",
-        R"({"objects": [{"id": 1, "name": "Transition", "components": [{"type": "StandInTransitionView"}]}]})");
-    Write("Hints.asset.json", R"({"type": "HintsStandIn", "fields": {}})");
+        R"({"objects": [{"id": 1, "name": "Transition", "components": [{"type": "StandInPlayerInput"}]}]})");
+    Write("Hints.asset.json", R"({"type": "CurrencyStandIn", "fields": {}})");
     Write("Broken.scene.json", R"({"objects": [{"components": [{"type": "StandInMainMenu"})");
 
     Engine::TypeRegistry registry;
     const std::vector<std::string> used = RegisterStandInsNamedIn(registry, folder);
 
-    EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInTransitionView"}));
-    EXPECT_NE(registry.FindComponent("StandInTransitionView"), nullptr);
+    EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInPlayerInput"}));
+    EXPECT_NE(registry.FindComponent("StandInPlayerInput"), nullptr);
     EXPECT_NE(registry.FindComponent("StandInEnemy"), nullptr);
-    for (const char* left : {"HintsStandIn", "StandInMainMenu", "CurrencyStandIn", "GameOverViewStandIn"}) {
+    for (const char* left : {"StandInMainMenu", "CurrencyStandIn", "ExtraLifePopupStandIn"}) {
         EXPECT_EQ(registry.FindComponent(left), nullptr) << left;
     }
-    EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInTransitionView");
+    EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInPlayerInput");
 }
 
 TEST_F(StandInsTest, DataWithoutStandInsRegistersNoneAndSaysSo) {

@@ -23,6 +23,7 @@
 #include "tests/game/enemy/body/FakeHitter.h"
 #include "tests/game/enemy/body/HitFixture.h"
 #include "tests/game/interaction/FakeGrabbable.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "tests/ui/hud/FakeGameMessageView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
@@ -46,17 +47,7 @@ private:
     Engine::Event<Engine::Transform*> caught_;
 };
 
-class FakeCanvas final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-};
+using FakeCanvas = Zundrel::Testing::FakeCanvasRoot;
 
 class Item final : public Engine::Component, public Interaction::Testing::FakeGrabbable {};
 

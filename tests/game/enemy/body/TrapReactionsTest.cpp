@@ -18,6 +18,7 @@
 #include "tests/game/enemy/body/FakeHitter.h"
 #include "tests/game/enemy/body/HitFixture.h"
 #include "tests/game/player/FakePlayerMovement.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "tests/ui/hud/FakeGameMessageView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
@@ -41,17 +42,7 @@ private:
     Engine::Event<> player_;
 };
 
-class OneViewCanvas final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-};
+using OneViewCanvas = Zundrel::Testing::FakeCanvasRoot;
 
 // The guard of the hit world, a physics world, and the player standing somewhere with a capsule.
 class TrapReactionsTest : public ::testing::Test, protected Testing::HitWorld {

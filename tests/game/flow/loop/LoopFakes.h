@@ -47,6 +47,7 @@
 #include "tests/game/player/FakePlayer.h"
 #include "tests/game/player/FakePlayerCameraMovement.h"
 #include "tests/services/FakeAdsService.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptCancelPauseView.h"
 #include "ui/framework/interface/View.h"
@@ -230,18 +231,7 @@ private:
     Engine::Event<bool> answered_;
 };
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    int centerShown = 0;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override { --centerShown; }
-    void ShowCenterPoint() override { ++centerShown; }
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 // The preference store as a map (bools as 1 or 0, like the real service).
 class FakeSaveLoad final : public Zundrel::Data::ISaveLoadService,

@@ -22,6 +22,7 @@
 #include "game/interaction/interface/IInteractable.h"
 #include "game/interaction/interface/IResetable.h"
 #include "tests/foundation/FakeLocalizationService.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "tests/ui/framework/helpers/HandFakes.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/View.h"
@@ -60,19 +61,6 @@ public:
 
 private:
     Engine::Event<> onShowMessage_;
-};
-
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
 };
 
 using FakeLocalization = Game::Localization::Testing::FakeLocalizationService;

@@ -77,6 +77,17 @@ public:
     Engine::Event<const std::string&>& OnCheat() override { return onCheat; }
     Engine::Event<const std::string&, bool>& OnRadar() override { return onRadar; }
     Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
+    // The screen's entries and pages play no part here.
+    Engine::Event<>& OnCloseHintsViewActionBegin() override { return onClose; }
+    const std::vector<Vorn::Game::Hints::IHintModule*>& Modules() const override { return modules; }
+    Vorn::Game::Hints::IHintModule* SelectedModule() const override { return nullptr; }
+    void SelectItemAndShow(const Scriptables::Items::IItemData*) override {}
+    void SelectPuzleAndShow(const Scriptables::Puzles::IPuzleData*) override {}
+    void SelectItem(const Scriptables::Items::IItemData*) override {}
+    void SelectPuzle(const Scriptables::Puzles::IPuzleData*) override {}
+    void Init() override {}
+    Engine::Event<> onClose;
+    std::vector<Vorn::Game::Hints::IHintModule*> modules;
 };
 
 std::shared_ptr<Scriptables::Items::ItemDataAsset> ItemAsset(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "game/hints/radar/DrawNavmeshPath.h"
 #include "game/hints/radar/RadarZones.h"
 #include "game/hints/radar/Radars.h"
+#include "game/hints/routes/RouteHintsManager.h"
 #include "tests/engine/navigation/NavTestLevels.h"
 #include "tests/game/hints/HintsFixture.h"
 
@@ -53,23 +54,6 @@ public:
     Engine::Event<const std::string&, bool> onRadar, onAdvancedRadar;
     Engine::Event<const std::string&, bool>& OnRadar() override { return onRadar; }
     Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
-};
-
-// The route hints manager as the route radars hear it.
-class FakeRouteHints final : public Game::Input::Testing::FakeWindow,
-                             public Vorn::Game::Hints::Routes::IRouteHintsManager,
-                             public IRadarListener {
-public:
-    Engine::Event<> onHint, onStopRadar;
-    Engine::Event<const std::string&, bool> onRadar, onAdvancedRadar;
-    Engine::Event<>& OnHint() override { return onHint; }
-    Engine::Event<>& OnStopRadar() override { return onStopRadar; }
-    Engine::Event<const std::string&, bool>& OnRadar() override { return onRadar; }
-    Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
-    void DoRadar(const std::string& name, bool enable) {
-        onRadar.Invoke(name, enable);
-        onAdvancedRadar.Invoke(name, enable);
-    }
 };
 
 // Raises the cutscene begin and end a test asks for.
@@ -276,7 +260,9 @@ protected:
     }
     ~DrawPathTest() override { mesh.Uninstall(world, loop); }
 
-    FakeRouteHints route;
+    // The real route hints manager, as the route radars hear it.
+    Vorn::Game::Hints::Routes::RouteHintsManager& route =
+        Object("RouteHints").AddComponent<Vorn::Game::Hints::Routes::RouteHintsManager>();
     Engine::NavMesh mesh{Engine::NavTestLevels::TestSettings()};
     Engine::LineRenderer* line = nullptr;
     Game::Hints::DrawNavmeshPath* draw = nullptr;
@@ -363,7 +349,7 @@ TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint
     Frames(2);
     EXPECT_TRUE(basic.RadarActive()) << "no stop on distance for the route radar";
     EXPECT_TRUE(advanced.RadarActive());
-    route.onHint.Invoke();
+    route.OnHint().Invoke();
     EXPECT_FALSE(basic.RadarActive());
     EXPECT_FALSE(advanced.RadarActive());
     EXPECT_FALSE(settings.radarEnable);
@@ -371,7 +357,7 @@ TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint
 
     route.DoRadar("Hammer", true);
     basic.gameObject().SetActive(false);
-    route.onStopRadar.Invoke();
+    route.StopRadar();
     EXPECT_TRUE(basic.RadarActive()) << "a disabled route radar does not hear the route";
     EXPECT_FALSE(advanced.RadarActive());
     // Gone before the route they listen to.

@@ -31,6 +31,7 @@
 #include "tests/foundation/FakeLocalizationService.h"
 #include "tests/game/player/gadgets/GadgetFakes.h"
 #include "tests/support/SourceDir.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/GameView.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/hud/interface/IGameMessageView.h"
@@ -64,18 +65,6 @@ private:
         return Engine::CompletedTask();
     }
     Engine::Event<> shown_;
-};
-
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    std::vector<Engine::Ref<Views::View>> views;
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
 };
 
 // Translations are the key in brackets.

@@ -35,6 +35,7 @@
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/audio/FakeAudioProvider.h"
 #include "tests/game/flow/FakeGameRestarter.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 
 // Small stand-ins for the items of a level and the services the items-in-hand components use. The item
@@ -303,22 +304,6 @@ public:
 
 using FakeAudio = Game::Audio::Testing::FakeAudioProvider;
 
-class FakeCanvasRoot final : public Views::ICanvasRoot {
-public:
-    Engine::RectTransform* centerPoint = nullptr;
-    Engine::Image* hudsImage = nullptr;
-    Engine::Canvas* canvas = nullptr;
-
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views_; }
-    Engine::RectTransform* CenterPoint() const override { return centerPoint; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return hudsImage; }
-    Engine::Canvas* Canvas() const override { return canvas; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-
-private:
-    std::vector<Engine::Ref<Views::View>> views_;
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 }  // namespace Zundrel::Testing::Items

@@ -199,6 +199,9 @@ TEST_F(LifetimesTest, ARandomVariantIsShownWithEverythingBelowIt) {
     perLevel.gameRestarter = &restarter;
     perLevel.objects.assign(posters.begin(), posters.end());
     Live(object);
+    Engine::SceneObject& bare = Dormant("NoPosters");
+    bare.AddComponent<ActiveRandomObjectOnStartLevel>().gameRestarter = &restarter;  // empty: does nothing
+    Live(bare);
     Frames(1);
     EXPECT_EQ(std::count_if(posters.begin(), posters.end(), [](auto* p) { return p->activeSelf(); }), 3)
         << "nothing is chosen when it starts";
@@ -214,6 +217,7 @@ TEST_F(LifetimesTest, ARandomVariantIsShownWithEverythingBelowIt) {
     EXPECT_EQ(chosen.size(), 6u) << "one variant at every start of a level";
     EXPECT_GT(std::set<std::string>(chosen.begin(), chosen.end()).size(), 1u);
     world.Destroy(object);
+    world.Destroy(bare);
     Frames(1);
     EXPECT_EQ(restarter.onStartLevel.Count(), 0u);
 }

@@ -18,6 +18,7 @@
 #include "tests/game/world/WorldFixture.h"
 #include "tests/services/FakeAdsService.h"
 #include "tests/services/FakeAnalyticsService.h"
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/View.h"
 #include "ui/hud/interface/IGameMessageView.h"
@@ -177,17 +178,7 @@ private:
     Engine::Event<> shown_;
 };
 
-class FakeCanvas final : public Views::ICanvasRoot {
-public:
-    const std::vector<Engine::Ref<Views::View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-    std::vector<Engine::Ref<Views::View>> views;
-};
+using FakeCanvas = Zundrel::Testing::FakeCanvasRoot;
 
 class Mediator final : public Vorn::Game::Hints::IHintsMediator {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/framework/FakeCanvasRoot.h"
 #include "tests/ui/framework/ViewFixture.h"
 #include "ui/hud/messages/MultipleLinesGameMessageView.h"
 #include "ui/hud/messages/ShowRecipeMessage.h"
@@ -11,17 +12,7 @@
 namespace Zundrel::Views {
 namespace {
 
-class FakeCanvasRoot final : public ICanvasRoot {
-public:
-    const std::vector<Engine::Ref<View>>& GameViews() const override { return views; }
-    Engine::RectTransform* CenterPoint() const override { return nullptr; }
-    Engine::Image* HoldingInteractionImage() const override { return nullptr; }
-    Engine::Image* HudsImage() const override { return nullptr; }
-    Engine::Canvas* Canvas() const override { return nullptr; }
-    void HideCenterPoint() override {}
-    void ShowCenterPoint() override {}
-    std::vector<Engine::Ref<View>> views;
-};
+using Zundrel::Testing::FakeCanvasRoot;
 
 class FakePasswords final : public Game::Interaction::IPasswordsProvider {
 public:
