@@ -163,11 +163,11 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
             road.push_back("hand-over");
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
-                                              "analytics:GameStart_SplashScreenStart",
-                                              "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
-                                              "analytics:Tutorial_Completed", "Menu@1"}));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Launcher@0", "analytics:Initialize", "analytics:StartSession",
+                        "analytics:GameStart_SplashScreenStart", "analytics:GameStart_SplashScreenEnd",
+                        "ads:Initialize", "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
+                        "analytics:HintZone_DrawerLeft", "analytics:Tutorial_Completed", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
@@ -447,6 +447,48 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
         << "the drawer's own line is still up, so the line replaces it "
            "without a fade in and stays a second";
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
+}
+
+// As play starts the route sign names Route0 and achieves its event, which the kitchen counter shows (in the
+// script's Spanish) as 1/2; the opened drawer makes it 2/2 and puts the spoon just above the drawer. The
+// radio in the electrified puddle is shocked for 10 s and, still inside, shocked again right after its
+// restore.
+TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPuddle) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2300, DemoScript().string());
+    std::vector<std::string> road;
+    std::vector<std::pair<std::string, double>> radio;
+    double routeAt = -1.0, firstCountAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        if (MessageOf(line) == "Route0") {
+            road.push_back("log Route0");
+            routeAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "RadioShocked") {
+                radio.emplace_back(line["name"].get<std::string>(), time);
+            } else if (event == "RouteZeroChosen" || event == "DrawerOpened") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+            }
+        } else if (line["kind"] == "hud" &&
+                   line["values"]["message"].get<std::string>().rfind("Cocina registrada", 0) == 0) {
+            road.push_back("HUD " + line["values"]["message"].get<std::string>());
+            firstCountAt = firstCountAt < 0.0 ? time : firstCountAt;
+        } else if (line["kind"] == "pose" && line["name"] == "Spoon") {
+            road.push_back("Spoon at " + line["values"]["position"].dump());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"log Route0", "Achieve RouteZeroChosen",
+                                              "HUD Cocina registrada 1/2", "Achieve DrawerOpened",
+                                              "HUD Cocina registrada 2/2", "Spoon at [0.0,1.5,-0.4]"}));
+    EXPECT_DOUBLE_EQ(firstCountAt, routeAt);
+    ASSERT_GE(radio.size(), 3u);
+    EXPECT_EQ(radio[0].first, "Achieve");
+    EXPECT_EQ(radio[1].first, "Fail");
+    EXPECT_EQ(radio[2].first, "Achieve");
+    EXPECT_NEAR(radio[1].second - radio[0].second, 10.0, 0.05);
+    EXPECT_NEAR(radio[2].second - radio[1].second, 0.0, 0.05) << "shocked again at the next physics step";
 }
 
 // The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
@@ -995,7 +1037,8 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             road.push_back("E on " + selected);
         } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
                    line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
-                       0) {  // not the guard's own
+                       0 &&                                      // not the guard's own
+                   line["values"]["event"] != "RadioShocked") {  // the kitchen radio's shocks go on all day
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -1094,7 +1137,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
             selected = v["item"].get<std::string>();
         } else if (MessageOf(line) == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (kind == "checkable") {
+        } else if (kind == "checkable" && v["event"] != "RadioShocked") {  // the kitchen radio's shocks aside
             road.push_back(name + " " + v["event"].get<std::string>());
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
@@ -1836,6 +1879,61 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
     EXPECT_GE(meters.front(), 4);
     EXPECT_LE(meters.back(), 1);
     EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
+}
+
+// The demo's hint volume on the tutorial's walk and the rooms' banner: the puzzle's hint event while the
+// player stands in the volume, the analytics event with the game mode and lives on leaving it, the banner in
+// each room the player reaches, the launcher's events with their common parameters, and the hint record
+// stored at start. The analytics credentials come from a local file; neither key nor addresses appear.
+TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheRoomsBannersWithTheRealAnalytics) {
+    TempFolder temp;
+    const std::string key = "demo-analytics-key-7f3a";
+    temp.Write("analytics.json", R"({"appKey": ")" + key + R"(", "devURL": "https://dev.invalid/)" + key +
+                                     R"(", "liveURL": "https://live.invalid/)" + key + R"("})");
+    setenv("ZUNDREL_ANALYTICS_CONFIG", (temp.path() / "analytics.json").c_str(), 1);
+    const fs::path trace = temp.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "2700", "--trace", trace.string(), "--input",
+                                   DemoScript().string(), "--user-data", (temp.path() / "user").string()});
+    unsetenv("ZUNDREL_ANALYTICS_CONFIG");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = ReadTrace(trace);
+
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"];
+        const std::string name = line["name"];
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name == "StartSession" || name == "HintZone_DrawerLeft")) {
+            road.push_back(name + " " + line["values"]["parameters"].dump());
+        } else if (kind == "hints" && name == "HintsData") {
+            road.push_back("HintsData " + line["values"]["action"].get<std::string>());
+        } else if (message.find("Hint Event HintPuzleAtHand") != std::string::npos) {
+            road.push_back(message);
+        } else if (kind == "location" && name == "banner") {
+            road.push_back("banner " + line["values"]["location"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "HintsData stored",  // the first run's fresh record, as the launcher starts
+                  R"(StartSession {"VersionCode":1,"DebugAds":false,"Language":"English"})",
+                  "HintsData stored",   // the game's start clears the cheat and radar flags
+                  "banner Dormitorio",  // the player wakes in the bedroom
+                  "Achieve Hint Event HintPuzleAtHand for puzle Drawer",
+                  "Fail Hint Event HintPuzleAtHand for puzle Drawer",
+                  R"(HintZone_DrawerLeft {"GameMode":"Easy","Lifes":3,"VersionCode":1,"DebugAds":false,)"
+                  R"("CurrentLifes":3,"Route":0,"Language":"Spanish"})",  // the menu's settings chose Spanish
+                  "banner Recibidor",
+                  "banner Sal\u00f3n",
+              }));
+    const std::string stored = ReadText(temp.path() / "user" / "preferences.json");
+    EXPECT_THAT(stored, HasSubstr("HintsData"));
+    EXPECT_THAT(stored, HasSubstr(R"(\"puzleName\":\"Drawer\")"));
+    for (const Json& line : lines) {
+        EXPECT_EQ(line.dump().find(key), std::string::npos) << line.dump();
+    }
+    EXPECT_EQ(run.out.find(key), std::string::npos);
+    EXPECT_EQ(run.err.find(key), std::string::npos);
 }
 
 }  // namespace
