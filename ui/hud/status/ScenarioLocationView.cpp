@@ -18,7 +18,6 @@ Game::IA::IZoneDetector* ScenarioLocationView::Detector() const {
     return avatar != nullptr ? avatar->ZoneDetector() : nullptr;
 }
 
-
 void ScenarioLocationView::Start() {
     View::Start();
     restarter_.Reset(gameRestarter_);
