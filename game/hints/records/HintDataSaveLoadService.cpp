@@ -105,12 +105,12 @@ void HintDataSaveLoadService::Start() {
         return;
     }
     gameRestarter_->OnStartGame().Add(this, &HintDataSaveLoadService::OnStartGame);
-    subscribed_ = true;
+    listenedRestarter_.Reset(gameRestarter_);
 }
 
 void HintDataSaveLoadService::OnDestroy() {
-    if (subscribed_ && gameRestarter_ != nullptr) {
-        gameRestarter_->OnStartGame().Remove(this, &HintDataSaveLoadService::OnStartGame);
+    if (Zundrel::Game::IGameRestarter* restarter = listenedRestarter_.Get()) {
+        restarter->OnStartGame().Remove(this, &HintDataSaveLoadService::OnStartGame);
     }
 }
 

@@ -72,11 +72,11 @@ void CurrencyView::UpdateViewOnHide() {
 
 void CurrencyView::SubscribeEvents() {
     Data::Economy::ICurrency* currency = Currency();
-    if (currency == nullptr || attached_ == currency) {
+    if (currency == nullptr || attached_.Get() == currency) {
         return;
     }
     UnsubscribeEvents();
-    attached_ = currency;
+    attached_.Reset(currency);
     refreshHandle_ = currency->OnRefresh().Add([this] { UpdateCoins(); });
     animateHandle_ = currency->OnAnimate().Add([this] { Animate(); });
     infiniteHandle_ = currency->OnSetInfinite().Add([this](bool infinite) { OnInfiniteCurrency(infinite); });
@@ -84,31 +84,31 @@ void CurrencyView::SubscribeEvents() {
 }
 
 void CurrencyView::UnsubscribeEvents() {
-    if (attached_ == nullptr) {
-        return;
+    if (Data::Economy::ICurrency* currency = attached_.Get()) {
+        currency->OnRefresh().Remove(refreshHandle_);
+        currency->OnAnimate().Remove(animateHandle_);
+        currency->OnSetInfinite().Remove(infiniteHandle_);
+        currency->OnAdd().Remove(addHandle_);
+        currency->OnSpend().Remove(spendHandle_);
     }
-    attached_->OnRefresh().Remove(refreshHandle_);
-    attached_->OnAnimate().Remove(animateHandle_);
-    attached_->OnSetInfinite().Remove(infiniteHandle_);
-    attached_->OnAdd().Remove(addHandle_);
-    attached_->OnSpend().Remove(spendHandle_);
     addHandle_ = spendHandle_ = {};
-    attached_ = nullptr;
+    attached_.Reset();
 }
 
 void CurrencyView::OnInfiniteCurrency(bool infinite) {
-    if (attached_ == nullptr) {
+    Data::Economy::ICurrency* currency = attached_.Get();
+    if (currency == nullptr) {
         return;
     }
-    attached_->OnAdd().Remove(addHandle_);
-    attached_->OnSpend().Remove(spendHandle_);
+    currency->OnAdd().Remove(addHandle_);
+    currency->OnSpend().Remove(spendHandle_);
     addHandle_ = spendHandle_ = {};
     if (infinite) {
         ShowText("\u221E");
         return;
     }
-    addHandle_ = attached_->OnAdd().Add([this](int amount) { OnModifyCoinsAmount(amount); });
-    spendHandle_ = attached_->OnSpend().Add([this](int amount) { OnModifyCoinsAmount(amount); });
+    addHandle_ = currency->OnAdd().Add([this](int amount) { OnModifyCoinsAmount(amount); });
+    spendHandle_ = currency->OnSpend().Add([this](int amount) { OnModifyCoinsAmount(amount); });
 }
 
 void CurrencyView::OnModifyCoinsAmount(int) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -65,7 +66,8 @@ private:
     int lastGoal_ = 0;                                         // second format argument; never set
     Engine::Tween counting_;
     Engine::EventHandle shownHandle_, hiddenHandle_;
-    Data::Economy::ICurrency* attached_ = nullptr;  // the currency the handlers are on
+    Engine::InterfaceRef<Data::Economy::ICurrency>
+        attached_;  // the currency the handlers are on, while it lives
     Engine::EventHandle refreshHandle_, animateHandle_, infiniteHandle_, addHandle_, spendHandle_;
 };
 

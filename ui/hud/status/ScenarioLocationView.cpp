@@ -14,23 +14,26 @@ Engine::CancellationToken ScenarioLocationView::AppToken() const {
 }
 
 Game::IA::IZoneDetector* ScenarioLocationView::Detector() const {
-    return player_ != nullptr ? player_->ZoneDetector() : nullptr;
+    Game::Player::IPlayer* avatar = playerRef_.Get();
+    return avatar != nullptr ? avatar->ZoneDetector() : nullptr;
 }
 
 void ScenarioLocationView::Start() {
     View::Start();
-    if (gameRestarter_ != nullptr) {
-        startGameHandle_ = gameRestarter_->OnStartGame().Add([this] { OnStartGame(); });
-        endGameHandle_ = gameRestarter_->OnEndGame().Add([this] { OnEndGame(); });
+    restarter_.Reset(gameRestarter_);
+    playerRef_.Reset(player_);
+    if (Game::IGameRestarter* restarter = restarter_.Get()) {
+        startGameHandle_ = restarter->OnStartGame().Add([this] { OnStartGame(); });
+        endGameHandle_ = restarter->OnEndGame().Add([this] { OnEndGame(); });
     }
     OnStartGame();
     ShowFirstTime().Forget();
 }
 
 void ScenarioLocationView::OnDestroy() {
-    if (gameRestarter_ != nullptr) {
-        gameRestarter_->OnStartGame().Remove(startGameHandle_);
-        gameRestarter_->OnEndGame().Remove(endGameHandle_);
+    if (Game::IGameRestarter* restarter = restarter_.Get()) {
+        restarter->OnStartGame().Remove(startGameHandle_);
+        restarter->OnEndGame().Remove(endGameHandle_);
     }
     OnEndGame();
     textAnimSequence_.Kill();
@@ -40,7 +43,7 @@ void ScenarioLocationView::OnDestroy() {
 void ScenarioLocationView::OnStartGame() {
     Game::IA::IZoneDetector* detector = Detector();
     // Once per detector: the first game's start comes after the banner's own first call.
-    if (detector == nullptr || detector == listenedDetector_) {
+    if (detector == nullptr || detector == listenedDetector_.Get()) {
         return;
     }
     OnEndGame();
@@ -48,15 +51,14 @@ void ScenarioLocationView::OnStartGame() {
         [this](Game::Scene::ILocationTrigger* zone, Engine::CancellationToken token) {
             OnPlayerEnterZone(zone, std::move(token));
         });
-    listenedDetector_ = detector;
+    listenedDetector_.Reset(detector);
 }
 
 void ScenarioLocationView::OnEndGame() {
-    // The detector lives with the player; ask the player for it rather than trust the one remembered.
-    if (listenedDetector_ != nullptr && Detector() == listenedDetector_) {
-        listenedDetector_->OnEnterZone().Remove(zoneHandle_);
+    if (Game::IA::IZoneDetector* detector = listenedDetector_.Get()) {
+        detector->OnEnterZone().Remove(zoneHandle_);
     }
-    listenedDetector_ = nullptr;
+    listenedDetector_.Reset();
     zoneHandle_ = {};
 }
 
@@ -90,7 +92,7 @@ Engine::Task<> ScenarioLocationView::ShowFirstTime() {
 }
 
 Engine::Task<> ScenarioLocationView::ShowLocation() {
-    if (player_ == nullptr || !player_->Alive()) {
+    if (playerRef_.Get() == nullptr || !playerRef_->Alive()) {
         co_return;
     }
     const Engine::Ref<ScenarioLocationView> self(this);

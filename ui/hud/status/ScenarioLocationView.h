@@ -3,6 +3,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -67,7 +68,10 @@ private:
     float currentTimeToHide_ = 0.0f;                           // seconds left, in game time
     Engine::Tween textAnimSequence_;                           // the running fold or unfold
     Engine::EventHandle startGameHandle_, endGameHandle_, zoneHandle_;
-    Game::IA::IZoneDetector* listenedDetector_ = nullptr;  // the detector zoneHandle_ is on
+    // The services and the detector as held across frames: each reads null once its component is gone.
+    Engine::InterfaceRef<Game::IGameRestarter> restarter_;
+    Engine::InterfaceRef<Game::Player::IPlayer> playerRef_;
+    Engine::InterfaceRef<Game::IA::IZoneDetector> listenedDetector_;  // the detector zoneHandle_ is on
 };
 
 }  // namespace Zundrel::Views

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "game/flow/interface/ItemDataAsset.h"
 #include "game/flow/interface/PuzleDataAsset.h"
 #include "game/hints/catalogue/HintsDataAsset.h"
@@ -15,6 +16,7 @@
 #include "game/hints/records/SaveHintModules.h"
 #include "game/hints/screen/HintsScreen.h"
 #include "tests/game/hints/HintsTestWorld.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
 
 namespace Vorn::Game::Hints::Testing {
 namespace {
@@ -176,6 +178,8 @@ protected:
     HintsMediator* mediator = nullptr;
     HintsService* service = nullptr;
     TraceNames trace{"hints"};
+    Zundrel::Game::Input::Testing::FakeGameInputControllerManager input;
+    Zundrel::CheckableEvents::CheckableTypedEventsProvider<const Items::IAssetData*> assets;
 };
 
 TEST_F(HintsScreenTest, OpeningPausesShowsTheFirstPuzzleAndEachUnlockIsStoredOnceButClosingStoresNothing) {
@@ -247,6 +251,41 @@ TEST_F(HintsScreenTest, TheRadarNeedsItsUnlockAndCharacterAndSwitchesOnWhileTheS
     panel.radarCheckbox->CheckboxClicked();  // an active radar always switches off
     EXPECT_EQ(radar.back(), "Drawer-");
     EXPECT_FALSE(settings.radarEnable);
+}
+
+class FakeOpenHints final : public Zundrel::Game::Input::InputAction,
+                            public Zundrel::Game::Input::IOpenHintsInputAction {
+public:
+    void ChangeControls(Zundrel::Game::Input::IGameInputController*) override {}
+    Engine::Event<>& OnActionBegin() override { return onBegin; }
+    Engine::Event<> onBegin;
+};
+
+TEST_F(HintsScreenTest, TheNotificationPreselectsThePuzzleBeforeTheItemWhenTheScreenOpens) {
+    auto& open = Object("OpenHints").AddComponent<FakeOpenHints>();
+    input.actions.push_back(&open);
+    auto& object = Object("Notification");
+    object.SetActive(false);
+    auto& notification = object.AddComponent<UI_Notification_Hints>();
+    notification.hintItemActiveName = "ItemAtHand";
+    notification.hintPuzleActiveName = "PuzleAtHand";
+    notification.notification_icon = &Object("Icon", &object);
+    notification.settings = &settings;
+    notification.canvasRoot = &canvas;
+    notification.gameInputControllerManager = &input;
+    notification.checkableAssetEventsProvider = &assets;
+    object.SetActive(true);
+    assets.GetCheckableEvent("ItemAtHand")->Achieve(key.get());
+    assets.GetCheckableEvent("PuzleAtHand")->Achieve(drawer.get());
+    EXPECT_TRUE(notification.notification_icon->activeSelf());
+    tabs->SelectOptionAt(1);  // on the items tab
+    open.onBegin.Invoke();
+    Frames(4);
+    EXPECT_EQ(tabs->selected, 0);
+    EXPECT_EQ(screen->SelectedItem()->Data(), &catalogue->puzles[0]);
+    EXPECT_FALSE(notification.notification_icon->activeSelf());
+    assets.GetCheckableEvent("PuzleAtHand")->Fail();
+    EXPECT_EQ(notification.SelectedAsset(), key.get());
 }
 
 TEST(HintsServiceTest, WithoutAHintsScreenOpeningLogsAndEnds) {
