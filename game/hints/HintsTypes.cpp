@@ -66,6 +66,8 @@ void RegisterHintsTypes(Zundrel::Engine::TypeRegistry& registry) {
     registry.RegisterComponent<HintPuzleView>("HintPuzleView");
     RegisterInjectableComponent<HintsUILoader>(registry, "HintsUILoader");
     RegisterInjectableComponent<HintsUIView>(registry, "HintsUIView");
+    RegisterInjectableComponent<UI_Notification_Hints>(registry, "UI_Notification_Hints");
+    RegisterInjectableComponent<PlayUIParticlesOnUnlockHint>(registry, "PlayUIParticlesOnUnlockHint");
 
     RegisterInjectableComponent<ShowTextSource>(registry, "ShowTextSource");
     RegisterInjectableComponent<ShowTextCodeSource>(registry, "ShowTextCodeSource");

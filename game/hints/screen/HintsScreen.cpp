@@ -8,6 +8,7 @@
 #include "engine/trace/Trace.h"
 #include "game/flow/interface/IItemData.h"
 #include "game/hints/pages/HintPages.h"
+#include "ui/framework/interface/ViewExtensions.h"
 #include "ui/widgets/interface/IOptionSelection.h"
 
 namespace Vorn::Game::Hints {
@@ -435,6 +436,118 @@ void HintsUIView::ScrollTo(HintSelectableView& entry, int tab) {
     const float position =
         count > 1 ? 1.0f - static_cast<float>(index) / static_cast<float>(count - 1) : 1.0f;
     scroll->SetVerticalNormalizedPosition(position);
+}
+
+}  // namespace Vorn::Game::Hints
+
+namespace Vorn::Game::Hints {
+
+void UI_Notification_Hints::OnEnable() {
+    Unsubscribe();
+    if (gameInputControllerManager != nullptr) {
+        for (const auto& action : gameInputControllerManager->InputActions()) {
+            if (auto* open = dynamic_cast<Zundrel::Game::Input::IOpenHintsInputAction*>(action.Get())) {
+                openAction_.Reset(open);
+                openHandle_ = open->OnActionBegin().Add([this] { OnOpen().Forget(); });
+                break;
+            }
+        }
+    }
+    if (checkableAssetEventsProvider != nullptr) {
+        itemEvent_ = checkableAssetEventsProvider->GetCheckableEvent(hintItemActiveName);
+        puzleEvent_ = checkableAssetEventsProvider->GetCheckableEvent(hintPuzleActiveName);
+        itemAchieve_ =
+            itemEvent_->OnAchieve().Add([this](const Zundrel::Scriptables::Items::IAssetData* const& a) {
+                currentItem = a;
+                UpdateIcon();
+            });
+        itemFail_ = itemEvent_->OnFail().Add([this] {
+            currentItem = nullptr;
+            UpdateIcon();
+        });
+        puzleAchieve_ =
+            puzleEvent_->OnAchieve().Add([this](const Zundrel::Scriptables::Items::IAssetData* const& a) {
+                currentPuzle = a;
+                UpdateIcon();
+            });
+        puzleFail_ = puzleEvent_->OnFail().Add([this] {
+            currentPuzle = nullptr;
+            UpdateIcon();
+        });
+    }
+}
+
+void UI_Notification_Hints::Unsubscribe() {
+    if (auto* open = openAction_.Get()) {
+        open->OnActionBegin().Remove(openHandle_);
+    }
+    openAction_.Reset();
+    if (itemEvent_ != nullptr) {
+        itemEvent_->OnAchieve().Remove(itemAchieve_);
+        itemEvent_->OnFail().Remove(itemFail_);
+    }
+    if (puzleEvent_ != nullptr) {
+        puzleEvent_->OnAchieve().Remove(puzleAchieve_);
+        puzleEvent_->OnFail().Remove(puzleFail_);
+    }
+    itemEvent_.reset();
+    puzleEvent_.reset();
+}
+
+void UI_Notification_Hints::UpdateIcon() {
+    if (Engine::SceneObject* icon = notification_icon.Get()) {
+        icon->SetActive(currentPuzle != nullptr || currentItem != nullptr);
+    }
+}
+
+Engine::Task<> UI_Notification_Hints::OnOpen() {
+    Engine::Log::Info("OnOpenDiary");
+    Engine::SceneObject* icon = notification_icon.Get();
+    if (settings == nullptr || !settings->IsPlaying() || icon == nullptr || !icon->activeSelf()) {
+        co_return;
+    }
+    co_await Engine::DelayRealtime(Engine::Seconds(kPreselectSeconds));
+    const Zundrel::Scriptables::Items::IAssetData* asset = SelectedAsset();
+    auto* screen = canvasRoot != nullptr
+                       ? Zundrel::UI::Utilities::ViewExtensions::GetFirstViewOfType<IHintsUIView>(
+                             canvasRoot->GameViews())
+                       : nullptr;
+    if (asset != nullptr && screen != nullptr) {
+        if (const auto* item = dynamic_cast<const Zundrel::Scriptables::Items::IItemData*>(asset)) {
+            screen->SelectItem(item);
+        } else if (const auto* puzle = dynamic_cast<const Zundrel::Scriptables::Puzles::IPuzleData*>(asset)) {
+            screen->SelectPuzle(puzle);
+        }
+    }
+    if (Engine::SceneObject* live = notification_icon.Get()) {
+        live->SetActive(false);
+    }
+}
+
+void PlayUIParticlesOnUnlockHint::Start() {
+    auto* scheme =
+        inputControllerManager != nullptr ? inputControllerManager->GameInputController() : nullptr;
+    auto* button = scheme != nullptr ? scheme->OpenHintsInputButton() : nullptr;
+    if (button == nullptr || button->Transform().childCount() == 0) {
+        return;
+    }
+    auto* widget = button->Transform().GetChild(0)->Owner().GetComponent<Routes::IRouteHintsWidgetView>();
+    if (widget == nullptr) {
+        return;
+    }
+    widget_.Reset(widget);
+    unlockHandle_ = widget->OnUnlockHint().Add([this](int, int) {
+        if (Engine::ParticleEffect* effect = vfx.Get()) {
+            effect->emissionEnabled = true;
+            effect->Play();
+        }
+    });
+}
+
+void PlayUIParticlesOnUnlockHint::OnDestroy() {
+    if (auto* widget = widget_.Get()) {
+        widget->OnUnlockHint().Remove(unlockHandle_);
+    }
 }
 
 }  // namespace Vorn::Game::Hints

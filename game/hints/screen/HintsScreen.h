@@ -12,9 +12,11 @@
 #include "engine/events/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/interface/ICancellationTokenProvider.h"
+#include "foundation/interface/ICheckableTypedEventsProvider.h"
 #include "foundation/interface/IPauseController.h"
 #include "foundation/interface/ISettings.h"
 #include "foundation/interface/IZundrelFactory.h"
@@ -24,7 +26,11 @@
 #include "game/hints/interface/IHintsData.h"
 #include "game/hints/interface/IHintsMediator.h"
 #include "game/hints/interface/IHintsUIView.h"
+#include "game/hints/interface/IRouteHintsWidgetView.h"
 #include "game/hints/interface/ISelectableHintView.h"
+#include "game/input/interface/IGameInputControllerManager.h"
+#include "game/input/interface/InputAction.h"
+#include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/ISelectableView.h"
 #include "ui/framework/interface/View.h"
 #include "ui/widgets/interface/Widget.h"
@@ -211,6 +217,80 @@ private:
     Engine::Event<> onClose_;
     Engine::Event<const std::string&> onCheat_;
     Engine::Event<const std::string&, bool> onRadar_, onAdvancedRadar_;
+};
+
+// Marks the open-hints button while the player holds an item or stands at a puzzle with a hint page, and
+// preselects that entry when the hints screen opens (the puzzle before the item).
+class UI_Notification_Hints final : public Engine::Component {
+public:
+    static constexpr double kPreselectSeconds = 0.1;
+
+    std::string hintItemActiveName;
+    std::string hintPuzleActiveName;
+    Engine::Ref<Engine::SceneObject> notification_icon;
+    Zundrel::Data::ISettings* settings = nullptr;                                             // injected
+    Zundrel::Views::ICanvasRoot* canvasRoot = nullptr;                                        // injected
+    Zundrel::Game::Input::IGameInputControllerManager* gameInputControllerManager = nullptr;  // injected
+    Zundrel::CheckableEvents::CheckableAssetEventsProvider* checkableAssetEventsProvider =
+        nullptr;  // injected
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("hintItemActiveName", &UI_Notification_Hints::hintItemActiveName);
+        f.Field("hintPuzleActiveName", &UI_Notification_Hints::hintPuzleActiveName);
+        f.Field("notification_icon", &UI_Notification_Hints::notification_icon);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&UI_Notification_Hints::settings);
+        f.Inject(&UI_Notification_Hints::canvasRoot);
+        f.Inject(&UI_Notification_Hints::gameInputControllerManager);
+        f.Inject(&UI_Notification_Hints::checkableAssetEventsProvider);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override { Unsubscribe(); }
+    void OnDestroy() override { Unsubscribe(); }
+
+    const Zundrel::Scriptables::Items::IAssetData* SelectedAsset() const {
+        return currentPuzle != nullptr ? currentPuzle : currentItem;
+    }
+    const Zundrel::Scriptables::Items::IAssetData* currentItem = nullptr;
+    const Zundrel::Scriptables::Items::IAssetData* currentPuzle = nullptr;
+
+private:
+    void Unsubscribe();
+    void UpdateIcon();
+    Engine::Task<> OnOpen();
+
+    using AssetEvent =
+        Zundrel::CheckableEvents::ICheckableTypedEvent<const Zundrel::Scriptables::Items::IAssetData*>;
+    Engine::InterfaceRef<Zundrel::Game::Input::IOpenHintsInputAction> openAction_;
+    std::shared_ptr<AssetEvent> itemEvent_, puzleEvent_;
+    Engine::EventHandle openHandle_, itemAchieve_, itemFail_, puzleAchieve_, puzleFail_;
+};
+
+// Plays a burst on the open-hints button each time a route hint is unlocked.
+class PlayUIParticlesOnUnlockHint final : public Engine::Component {
+public:
+    Engine::Ref<Engine::ParticleEffect> vfx;
+    Zundrel::Game::Input::IGameInputControllerManager* inputControllerManager = nullptr;  // injected
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("vfx", &PlayUIParticlesOnUnlockHint::vfx);
+    }
+    template <class F>
+    static void DeclareInjections(F& f) {
+        f.Inject(&PlayUIParticlesOnUnlockHint::inputControllerManager);
+    }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::InterfaceRef<Routes::IRouteHintsWidgetView> widget_;
+    Engine::EventHandle unlockHandle_;
 };
 
 }  // namespace Vorn::Game::Hints

@@ -263,6 +263,45 @@ TEST_F(CheaterManagerTest, AnInSceneItemIsTakenWhenOffOnlyIfTheElementSaysSo) {
     }
 }
 
+TEST_F(CheaterManagerTest, PositionProvidersStandInForAnItemThatIsOffOrNotReadyYet) {
+    FakeGrabbableComponent& key = Item("Key", true);
+    key.gameObject().transform().SetPosition({1, 0, 1});
+    FakeGrabbableComponent& spare = Item("Spare", false);
+    spare.gameObject().transform().SetPosition({3, 0, 3});
+    auto& elsewhere = Object("Elsewhere");
+    elsewhere.transform().SetPosition({2, 0, 2});
+    auto& holder = Object("Providers");
+    auto& altTransform = holder.AddComponent<CheatItemPositionAltTransformProvider>();
+    altTransform.elementTransformIfNotActive = &elsewhere;
+    auto& altAsset = holder.AddComponent<CheatItemPositionAltAssetProvider>();
+    altAsset.altItemDataAsset = ItemAsset("Spare");
+    altAsset.itemsFacade = &items;
+    auto& altEvent = holder.AddComponent<CheatItemPositionAltTransformIfCheckableEventProvider>();
+    altEvent.elementTransformIfEventNotAchieved = &elsewhere;
+    altEvent.checkableEventName = "KeyFound";
+    altEvent.checkableEventsProvider = &checkables;
+
+    struct Case {
+        ICheatItemPositionProvider* provider;
+        bool keyActive;
+        bool eventAchieved;
+        Engine::Vector3 expected;
+    };
+    const Case cases[] = {
+        {&altTransform, true, false, {1, 0, 1}}, {&altTransform, false, false, {2, 0, 2}},
+        {&altAsset, true, false, {1, 0, 1}},     {&altAsset, false, false, {3, 0, 3}},
+        {&altEvent, true, false, {2, 0, 2}},     {&altEvent, false, true, {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        key.gameObject().SetActive(c.keyActive);
+        if (c.eventAchieved) {
+            checkables.GetCheckableEvent("KeyFound")->Achieve();
+        }
+        EXPECT_EQ(c.provider->GetItemPosition(&key), c.expected) << c.keyActive << c.eventAchieved;
+    }
+    EXPECT_FALSE(spare.gameObject().activeSelf()) << "asking where the other item lies does not switch it on";
+}
+
 TEST_F(CheaterManagerTest, ThePuzzleCheatCarriesThePlayerBehindTheTransitionAndLeavesGhostsUnseen) {
     for (DifficultyMode mode : {DifficultyMode::Ghost, DifficultyMode::Easy}) {
         FakeTransition transition;

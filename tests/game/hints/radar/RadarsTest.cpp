@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "game/hints/cheat/CheaterManager.h"
@@ -55,6 +56,31 @@ public:
     Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
 };
 
+// Raises the cutscene begin and end a test asks for.
+class FakeCutscenes final : public Game::Cutscenes::ICutsceneManager {
+public:
+    Engine::Event<> begin, skip, end;
+    const std::vector<Game::Cutscenes::ICutscene*>& Cutscenes() const override { return none_; }
+    Engine::Task<> PlayCutscene(const std::string&, float, bool, bool, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
+    bool IsPlaying() const override { return false; }
+    Engine::Event<>& OnCutsceneBegin() override { return begin; }
+    Engine::Event<>& OnCutsceneSkip() override { return skip; }
+    Engine::Event<>& OnCutsceneEnd() override { return end; }
+    void StopCutscene(const std::string&) override {}
+    void StopCutscenes() override {}
+    Engine::Task<> PlayCutscene(Game::Cutscenes::ICutscene*, float, bool, bool,
+                                Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
+    const std::string& LastCutscenePlayedName() const override { return name_; }
+
+private:
+    std::vector<Game::Cutscenes::ICutscene*> none_;
+    std::string name_;
+};
+
 class RadarsTest : public ::testing::Test, protected HintsWorld {
 protected:
     RadarsTest() {
@@ -86,6 +112,7 @@ protected:
     }
     void PlaceTarget(Engine::Vector3 position) { element->transform().SetPosition(position); }
 
+    FakeCutscenes cutscenes;
     CheaterManager* cheater = nullptr;
     TargetElement* element = nullptr;
     FakeRadarView* view = nullptr;
@@ -144,6 +171,30 @@ TEST_F(RadarsTest, ARequestForNoSingleElementShowsNothingAndTheRadarStopsOnDeath
     listener->onRadar.Invoke("Hammer", true);
     listener->onRadar.Invoke("Hammer", false);
     EXPECT_FALSE(radar.RadarActive());
+}
+
+TEST_F(RadarsTest, ACutscenePausesAndResumesTheBasicRadarOnlyWhileItsSwitchIsOn) {
+    auto& radar = Radar<RadarManager>();
+    radar.cutscenesManager = &cutscenes;
+    Frames(1);
+    restarter.onStartLevel.Invoke();
+    PlaceTarget({20, 0, 0});
+    settings.radarEnable = true;
+    listener->onRadar.Invoke("Hammer", true);
+    cutscenes.begin.Invoke();
+    EXPECT_FALSE(radar.RadarActive());
+    EXPECT_FALSE(view->Visible());
+    cutscenes.end.Invoke();
+    Frames(3);
+    EXPECT_TRUE(radar.RadarActive());
+    EXPECT_TRUE(view->Visible());
+
+    listener->onRadar.Invoke("Hammer", false);
+    EXPECT_FALSE(settings.radarEnable);
+    cutscenes.begin.Invoke();
+    cutscenes.end.Invoke();
+    EXPECT_FALSE(radar.RadarActive()) << "a radar switched off stays off after a cutscene";
+    world.DestroyImmediate(radar.gameObject());
 }
 
 TEST_F(RadarsTest, TheRadarStopsOnItsCheckableEvents) {
