@@ -1866,10 +1866,12 @@ int RunExecutable(const std::string& arguments) {
 TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
     TempFolder temp;
     const fs::path trace = temp.path() / "trace.jsonl";
-    EXPECT_EQ(RunExecutable("--headless --frames 5 --trace " + trace.string()), 0);
+    // A user-data folder of its own: the default one may be held by another run (status 3).
+    const std::string userData = " --user-data " + (temp.path() / "user").string();
+    EXPECT_EQ(RunExecutable("--headless --frames 5 --trace " + trace.string() + userData), 0);
     EXPECT_FALSE(ReadTrace(trace).empty());
     EXPECT_EQ(RunExecutable("--bogus"), 2);
-    EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string()), 1)
+    EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string() + userData), 1)
         << "no build list there";
 }
 
