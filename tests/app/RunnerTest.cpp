@@ -127,9 +127,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9396 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9512 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9411;
+constexpr int kOneGameFrames = 9527;
 
 // The analytics events of the demo's emitters (their own runner test follows them).
 bool FromAnEmitter(const std::string& name) {
@@ -655,8 +655,8 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
 TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNeverReachesTheTrace) {
     TempFolder temp;
     temp.Write("back.input", ReadText(DemoScript()) +
-                                 "frame 9450 touch 6 began 960 610      # play again, after the game over\n"
-                                 "frame 9452 touch 6 ended 960 610\n");
+                                 "frame 9566 touch 6 began 960 610      # play again, after the game over\n"
+                                 "frame 9568 touch 6 ended 960 610\n");
     temp.Write("keys.json", R"({"androidAppKey": "test-key-5V1Q", "androidAppSecret": "test-secret-8HW3"})");
     const auto road = [](const std::vector<Json>& lines) {
         std::vector<std::string> out;
@@ -677,14 +677,14 @@ TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNev
     };
     const std::string script = (temp.path() / "back.input").string();
     setenv("ZUNDREL_CROSSPROMO_KEYS", (temp.path() / "keys.json").c_str(), 1);
-    const std::vector<Json> withKeys = RunTheDemo(temp, 9700, script);
+    const std::vector<Json> withKeys = RunTheDemo(temp, 9816, script);
     unsetenv("ZUNDREL_CROSSPROMO_KEYS");
     EXPECT_EQ(road(withKeys), (std::vector<std::string>{"UI_Click_Play", "UI_Click_Play",
                                                         "CrossPromotionInterstitial_MenuReturn_Show",
                                                         "CrossPromotionInterstitial_MenuReturn_Close"}));
     const TempFolder fresh;  // a first run again, on a user folder of its own
     EXPECT_EQ(
-        road(RunTheDemo(fresh, 9700, script)),
+        road(RunTheDemo(fresh, 9816, script)),
         (std::vector<std::string>{
             "CrossPromoSdkStarter: no key file (set ZUNDREL_CROSSPROMO_KEYS); cross promotion stays off",
             "UI_Click_Play", "UI_Click_Play", "no interstitials available to show"}));
@@ -902,19 +902,23 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{
-                        "Open HallDoor", "noise 2 at 1.5,6",     // opening: a Medium noise at the door
-                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",  // the hall's creaky board, under both bodies
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // the wardrobe, opened from outside
-                        "BeginHide Wardrobe", "EndHidding Wardrobe",     // walked in, moved into the spot
-                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
-                        "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
+                        "Open LivingRoomDoor",  "Close LivingRoomDoor",  // the guard to the hall, silently
+                        "Open HallDoor",        "noise 2 at 1.5,6",      // a Medium noise at the door
+                        "Open LivingRoomDoor",  "noise 2 at 6,7.5",      // the player's push is heard
+                        "noise 3 at 4,8.7",     "noise 3 at 4,8.7",     // the creaky board, under both bodies
+                        "Open WardrobeDoor",    "noise 2 at 10.8,7.6",  // the wardrobe, opened from outside
+                        "BeginHide Wardrobe",   "Close LivingRoomDoor",  // walked in; shut behind the guard
+                        "EndHidding Wardrobe",  "Close WardrobeDoor",    // in the spot, shut in...
+                        "noise 3 at 10.8,7.6",  "Open LivingRoomDoor",   // ...Strong; the guard back west
+                        "Close LivingRoomDoor", "Open WardrobeDoor",     // shut behind it; opened from inside
+                        "noise 2 at 10.8,7.6",  "OpenHidingPlace Wardrobe",  // heard...
+                        "Exit Wardrobe"}));                                  // ...and out
     EXPECT_GT(PoseAt(lines, 2573).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 7153, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7269, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -1009,10 +1013,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4953 (the guard
-// catches the player at 6106).
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 5069 (the guard
+// catches the player at 6222).
 constexpr int kOutOfTheWardrobe = 3379;
-constexpr int kSecondDayFrames = 4953;
+constexpr int kSecondDayFrames = 5069;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -1116,8 +1120,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6013.
-constexpr int kSecondDayEnd = 5953;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6129.
+constexpr int kSecondDayEnd = 6069;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1253,7 +1257,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 4053, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 4169, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1282,9 +1286,8 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                   "BeginHide Wardrobe",                        // outwalked into the wardrobe
                   "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
                   "Exit Wardrobe",
-                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
-                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
-                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
+                  // Forced half a minute after the drawer, on its patrol behind the closed living-room door.
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer", "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 2473) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
@@ -1312,7 +1315,8 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
         if (kind == "day") {
             dayOver = name == "end";
             road.push_back("day " + name);
-        } else if (kind == "door" && name == "Open") {
+        } else if (kind == "door" && name == "Open" && line["values"]["door"] != "LivingRoomDoor") {
+            // Not the guard's on its patrol.
             road.push_back("open " + line["values"]["door"].get<std::string>());
         } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
             EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
@@ -1341,12 +1345,12 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
-// coming through at frame 7538. The guard is stunned where it stands, its AI off for its stun time and the
+// coming through at frame 7919. The guard is stunned where it stands, its AI off for its stun time and the
 // hitter's three seconds, then walks and hunts again and catches him.
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7803;
+    constexpr int64_t kThrow = 7919;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1408,7 +1412,10 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
     ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
               (std::vector<std::string>{"LivingRoomZone", "HallZone", "LivingRoomZone", "HallZone"}));
-    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
+    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one. Behind
+    // the living room's door, noises and the player pull it away from its patrol destinations there before it
+    // arrives, so its post (a waypoint of the living room's zone too) counts.
+    waypoints.emplace_back("LivingRoomZone", Json::array({9.0f, 0.0f, 10.0f}));
     const auto reached = [&](const std::string& zone) {
         for (const auto& [name, at] : waypoints) {
             for (const Json& pose : poses) {
@@ -1424,6 +1431,39 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
     EXPECT_TRUE(reached("HallZone"));
     EXPECT_TRUE(reached("LivingRoomZone"));
     EXPECT_GT(poses.size(), 20u) << "it walks the whole day";
+}
+
+// On its first way to the hall the guard meets the closed living-room door: it pushes it open without a
+// noise, crosses, and once it has left the doorway closes it behind, silently too. At the hall's west end
+// it walks crouched under the low beam, at its crouching pace, and stands up past it.
+TEST(RunnerTest, TheGuardOpensTheLivingRoomDoorSilentlyClosesItBehindAndCrouchesUnderTheHallBeam) {
+    TempFolder temp;
+    // Before the player reaches the door (the hall door's noise at 2433 is not this door's).
+    const std::vector<Json> lines = RunTheDemo(temp, 2526, DemoScript().string());
+    std::vector<std::string> road;
+    float guardX = 0.0f;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "enemy" && v["enemy"] == "Guard" && name == "pose") {
+            guardX = v["position"][0].get<float>();
+        } else if (kind == "door" && v["door"] == "LivingRoomDoor") {
+            road.push_back(name + (guardX < 6.0f ? " from the hall side" : " from the living room side"));
+        } else if (kind == "noise" && name == "AddNoise" &&
+                   std::hypot(v["position"][0].get<float>() - 6.0f, v["position"][2].get<float>() - 8.5f) <
+                       1.5f) {
+            road.push_back("noise at the door");
+        } else if (kind == "enemy" && v["enemy"] == "Guard" && (name == "Crouch" || name == "StandUp")) {
+            std::ostringstream pace;
+            pace << name << " at " << v["speed"].get<float>() << " m/s";
+            road.push_back(pace.str());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"StandUp at 1 m/s",  // each start of the AI stands it up
+                                              "Open from the living room side", "Close from the hall side",
+                                              "Crouch at 0.6 m/s", "StandUp at 1 m/s"}))
+        << "no noise from either push; the easy guard's crouching pace under the beam, its walk past it";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
@@ -1800,20 +1840,11 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     }
     const std::vector<std::string> kill = {"OnKillPlayerBegin", "cat on", "chasing failed",
                                            "Achieve GuardKill", "OnPlayerIsDead"};
-    std::vector<std::string> expected = {"drawer",
-                                         "chase",
-                                         "cat off",
-                                         "chasing achieved",
-                                         "cat on",
-                                         "chasing failed",
-                                         "chase",
-                                         "cat off",
-                                         "chasing achieved",
-                                         "forced FollowPlayer on DrawerOpened",
-                                         "cat on",
-                                         "chasing failed",
-                                         "cat off",
-                                         "chasing achieved"};
+    std::vector<std::string> expected = {
+        "drawer", "chase", "cat off", "chasing achieved", "cat on", "chasing failed",
+        // Behind the closed living-room door the guard is still on its
+        // patrol when the drawer's chase is forced on it.
+        "forced FollowPlayer on DrawerOpened", "chase", "cat off", "chasing achieved"};
     expected.insert(expected.end(), kill.begin(), kill.end());
     expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});  // the second day
     expected.insert(expected.end(), kill.begin(), kill.end());

@@ -24,7 +24,6 @@ std::vector<StandInType> StandInTypes() {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
         {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
-        {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},
