@@ -1914,6 +1914,33 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
     EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
 }
 
+// The route hints of the demo's Route0: the widget under the hints button shows the drawer's hint locked; a
+// tap on its unlock button asks for the "UnlockRouteHint" reward, which unlocks it and points the route radar
+// at its target; opening the drawer completes it and the mission moves on to the hammer.
+TEST(RunnerTest, TheRouteHintIsUnlockedByARewardAndTheOpenedDrawerMovesTheMissionOn) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 1900, DemoScript().string());
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& values = line["values"];
+        if (kind == "routeHints" && name == "RouteHint") {
+            road.push_back(values["hint"].get<std::string>() +
+                           (values["unlocked"].get<bool>() ? " unlocked" : " locked"));
+        } else if (kind == "routeHints" && name == "RouteHintReward") {
+            road.push_back("reward " + values["placement"].get<std::string>());
+        } else if (kind == "routeHints" && name == "RouteRadar") {
+            road.push_back("radar " + values["element"].get<std::string>());
+        } else if (kind == "checkable" && name == "Achieve" && values["event"] == "DrawerOpened") {
+            road.push_back("DrawerOpened");
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"OpenTheDrawer locked", "reward UnlockRouteHint",
+                                              "OpenTheDrawer unlocked", "radar Hammer", "DrawerOpened",
+                                              "FindTheHammer locked"}));
+}
+
 // The demo's hint volume on the tutorial's walk and the rooms' banner: the puzzle's hint event while the
 // player stands in the volume, the analytics event with the game mode and lives on leaving it, the banner in
 // each room the player reaches, the launcher's events with their common parameters, and the hint record

@@ -121,19 +121,21 @@ void RouteMission::Init(int newIndex) {
     for (std::size_t i = 0; i < hintsInThisRoute.size(); ++i) {
         IRouteHint* hint = hintsInThisRoute[i];
         hint->Init(static_cast<int>(i));
-        listened_.push_back({hint,
-                             {hint->OnAchieved().Add(this, &RouteMission::AchieveHint),
-                              hint->OnFail().Add(this, &RouteMission::FailHint)}});
+        listened_.emplace_back(Engine::InterfaceRef<IRouteHint>(hint),
+                               std::make_pair(hint->OnAchieved().Add(this, &RouteMission::AchieveHint),
+                                              hint->OnFail().Add(this, &RouteMission::FailHint)));
     }
     initialized = true;
 }
 
 void RouteMission::Erase() {
     initialized = false;
-    for (auto& [hint, handles] : listened_) {
-        hint->Erase();
-        hint->OnAchieved().Remove(handles.first);
-        hint->OnFail().Remove(handles.second);
+    for (auto& [hintRef, handles] : listened_) {
+        if (IRouteHint* hint = hintRef.Get()) {
+            hint->Erase();
+            hint->OnAchieved().Remove(handles.first);
+            hint->OnFail().Remove(handles.second);
+        }
     }
     listened_.clear();
 }
@@ -254,8 +256,10 @@ void SwapRouteHintsOnCheckableEvent::UnsuscribeEvents() {
     // A game that ends mid-swap ends the swap: the stored missions stop listening too, so the next game
     // initialises them afresh instead of inheriting their counts.
     if (swapped_) {
-        for (IRouteMission* mission : previousMissions) {
-            mission->Erase();
+        for (const auto& stored : previousMissions) {
+            if (IRouteMission* mission = stored.Get()) {
+                mission->Erase();
+            }
         }
         previousMissions.clear();
         swapped_ = false;
@@ -267,7 +271,10 @@ void SwapRouteHintsOnCheckableEvent::SwapMissions() {
         (routeManager != nullptr && routeManager->CurrentRoute() == kNoRoute)) {
         return;
     }
-    previousMissions = routeHintsManager->CurrentMissions();
+    previousMissions.clear();
+    for (IRouteMission* mission : routeHintsManager->CurrentMissions()) {
+        previousMissions.emplace_back(mission);
+    }
     previousHintIndex = routeHintsManager->CurrentHintIndex();
     previousMissionIndex = routeHintsManager->CurrentMissionIndex();
     swapped_ = true;
@@ -282,7 +289,13 @@ void SwapRouteHintsOnCheckableEvent::RestorePreviousMissions() {
         return;
     }
     swapped_ = false;
-    routeHintsManager->CurrentMissions(previousMissions);
+    std::vector<IRouteMission*> restored;
+    for (const auto& stored : previousMissions) {
+        if (IRouteMission* mission = stored.Get()) {
+            restored.push_back(mission);
+        }
+    }
+    routeHintsManager->CurrentMissions(restored);
     routeHintsManager->ChangeCurrentHint(previousMissionIndex, previousHintIndex);
 }
 

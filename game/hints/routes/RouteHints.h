@@ -158,7 +158,10 @@ private:
     void CollectHints();
 
     bool collected_ = false;
-    std::vector<std::pair<IRouteHint*, std::pair<Engine::EventHandle, Engine::EventHandle>>> listened_;
+    // Hints may go before their mission when a scene is torn down.
+    std::vector<
+        std::pair<Engine::InterfaceRef<IRouteHint>, std::pair<Engine::EventHandle, Engine::EventHandle>>>
+        listened_;
     Engine::Event<IRouteMission*, IRouteHint*> onCompleteHint_, onFailHint_;
     Engine::Event<IRouteMission*> onComplete_, onFail_;
 };
@@ -285,7 +288,8 @@ public:
     void SwapMissions();
     void RestorePreviousMissions();
 
-    std::vector<IRouteMission*> previousMissions;
+    // Refs, since the stored missions may go with their scene while swapped.
+    std::vector<Engine::InterfaceRef<IRouteMission>> previousMissions;
     int previousMissionIndex = 0;
     int previousHintIndex = 0;
 

@@ -181,6 +181,8 @@ Engine::Task<> RouteHintsWidgetView::UnlockHintAsync() {
         co_return;
     }
     const bool granted = co_await adsService->ShowAndWaitRewardedAd(adPlacementName);
+    Engine::Trace::Record("routeHints", "RouteHintReward",
+                          {{"placement", adPlacementName}, {"granted", granted}});
     if (!granted || !routeMission_ || !routeHint_) {
         co_return;
     }
