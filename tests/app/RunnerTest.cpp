@@ -1875,13 +1875,13 @@ TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
         << "no build list there";
 }
 
-// The radar's game: the hints screen switches the hammer's radar on, the trace counts the metres down as
-// the player walks to it, and the hammer's cheat closes the screen, achieves its event and hands the
-// hammer over with the pause button hidden meanwhile.
+// The radar's game, tapped on the real hints screen: unlocking the hammer's radar switches it on, the trace
+// counts the metres down as the player walks to it, and the hammer's cheat closes the screen, achieves its
+// event and hands the hammer over with the pause button hidden meanwhile.
 TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenPauseButton) {
     TempFolder temp;
     const std::vector<Json> lines =
-        RunTheDemo(temp, 2000, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
+        RunTheDemo(temp, 2100, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
     std::vector<std::string> road;
     std::vector<int> meters;
     for (const Json& line : lines) {
@@ -1890,7 +1890,7 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
         const std::string name = line["name"].get<std::string>();
         if (message == "OpenHintsView!") {
             road.push_back("screen opens");
-        } else if (message == "StandIn: hints screen closes") {
+        } else if (message == "Hide View HintsScreen") {
             road.push_back("screen closes");
         } else if (kind == "radar" && name == "RadarOn") {
             road.push_back("radar on " + line["values"]["element"].get<std::string>());
