@@ -278,6 +278,9 @@ struct PhysicsImpl {
     static ShapeKey KeyOf(const Collider& collider, const Vector3& scale);
     // Builds proxy.shape from the collider's fields and scale; false with a reason when refused.
     static bool BuildShape(ColliderProxy& proxy, const Vector3& scale, std::string& reason);
+    // A controller whose height alone changed (a stance change, its tween) keeps its capsule and its
+    // broadphase proxy: the capsule is resized in place. False when it needs a new shape.
+    static bool ResizeControllerCapsule(ColliderProxy& proxy, const Vector3& scale);
     // World pose of the shape (centre applied) and the object's scale.
     static bool ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation, Vector3& scale);
 
