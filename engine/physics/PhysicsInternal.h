@@ -117,6 +117,16 @@ struct ColliderProxy : PhysicsObject {
     bool refused = false;     // bad fields or transform: out of the simulation until fixed
     bool shapeDirty = false;  // MarkShapeDirty asked for a rebuild
     bool movable = true;      // object not marked static: synced before queries
+
+    // A controller's hit handlers among its object's components, found once per change of the list.
+    struct HitHandler {
+        size_t index = 0;  // in the object's components
+        Component* component = nullptr;
+        IControllerColliderHitHandler* handler = nullptr;
+    };
+    std::vector<HitHandler> hitHandlers;
+    uint32_t hitHandlersVersion = 0;
+    bool hitHandlersFound = false;
 };
 
 // One registered rigid body.
@@ -293,6 +303,7 @@ struct PhysicsImpl {
     static ColliderProxy* Resolve(const btCollisionObject* object, int childIndex);
     static ColliderProxy* ResolveShape(const btCollisionObject* object, const btCollisionShape* shape,
                                        int childIndex);
+    static ColliderProxy* ProxyOf(const Collider& collider) { return collider.proxy_; }
     static const PhysicsObject* InfoOf(const btCollisionObject* object) {
         return static_cast<const PhysicsObject*>(object->getUserPointer());
     }

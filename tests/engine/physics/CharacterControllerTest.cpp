@@ -270,6 +270,26 @@ TEST_F(CharacterControllerTest, PushesBodiesThroughItsHitCallback) {
     EXPECT_TRUE(crateHit);
 }
 
+TEST_F(CharacterControllerTest, HitHandlersAddedOrRemovedLaterAreHeardFromTheNextMove) {
+    // Every move stands on the floor: each one hits it.
+    Walk({0, 0, 0}, 2);
+    HitRecorder& late = player->AddComponent<HitRecorder>();
+    recorder->hits.clear();
+    Walk({0, 0, 0}, 1);
+    EXPECT_EQ(recorder->hits.size(), 1u);
+    EXPECT_EQ(late.hits.size(), 1u) << "a handler added after the first moves";
+
+    world.Destroy(*recorder);
+    loop.Step(kStep);  // the destroy takes effect at the end of the frame
+    const size_t heard = late.hits.size();
+    cc->Move(Vector3(0, -kGravity, 0) * kStep);
+    EXPECT_EQ(late.hits.size(), heard + 1);
+
+    late.SetEnabled(false);
+    cc->Move(Vector3(0, -kGravity, 0) * kStep);
+    EXPECT_EQ(late.hits.size(), heard + 1) << "a disabled handler hears nothing";
+}
+
 TEST_F(CharacterControllerTest, RaisesTriggersAndPassesThroughIgnoredColliders) {
     SceneObject& zone = Box("Zone", {0, 1, 3}, {4, 2, 1}, true);
     SceneObject& door = Box("Door", {0, 1, 6}, {4, 2, 0.2f});
