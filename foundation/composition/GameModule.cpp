@@ -67,8 +67,9 @@ void GameModule::InstallBindings(Engine::Container& c) {
                                                          "IMusicController");
     BindTemplate<Zundrel::Game::Scene::Spawn::IItemsFacade>(c, itemsService, self, "itemsService",
                                                             "IItemsFacade");
+    // Made at once: its start initialises the hint catalogue and loads the unlock record for the run.
     BindTemplate<Vorn::Game::Hints::IHintsMediator>(c, hintsMediator, self, "hintsMediator", "IHintsMediator",
-                                                    true);
+                                                    true, true);
     BindTemplate<Zundrel::Game::Input::IGameInputControllerManager>(
         c, gameInputControllerManager, self, "gameInputControllerManager", "IGameInputControllerManager");
     BindTemplate<Zundrel::Game::IA::IZonesDataProvider>(c, zonesDataProvider, self, "zonesDataProvider",

@@ -60,6 +60,7 @@
 #include "game/tutorial/TutorialTypes.h"
 #include "game/world/WorldReactionTypes.h"
 #include "game/world/noise/NoiseTypes.h"
+#include "game/world/volumes/TriggerVolumeTypes.h"
 #include "services/ads/AdsTypes.h"
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/crosspromo/CrossPromoTypes.h"
@@ -68,6 +69,7 @@
 #include "ui/framework/helpers/UiFrameworkHelpersTypes.h"
 #include "ui/hud/ActionButtonTypes.h"
 #include "ui/hud/HudMessageTypes.h"
+#include "ui/hud/StatusViewTypes.h"
 #include "ui/menus/MenuScreenTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/menus/buttons/MenuButtonTypes.h"
@@ -118,6 +120,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Services::RegisterAnalyticsEmitterTypes(registry);
     Services::RegisterAnalyticsTypes(registry);
     Vorn::Game::Hints::RegisterHintsTypes(registry);
+    Game::Environment::RegisterTriggerVolumeTypes(registry);
+    Views::RegisterStatusViewTypes(registry);
     Game::Audio::RegisterAudioProviderTypes(registry);
     Views::RegisterHudMessageTypes(registry);
     Views::RegisterUiFrameworkHelpersTypes(registry);

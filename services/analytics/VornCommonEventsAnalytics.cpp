@@ -20,7 +20,7 @@ void VornCommonEventsAnalytics::Inject(
 }
 
 void VornCommonEventsAnalytics::Awake() {
-    if (analyticsService_ == nullptr) {
+    if (!analyticsService_) {
         Engine::Log::Error("VornCommonEventsAnalytics on '" + gameObject().name +
                            "': the bound analytics service is not the SDK one; no common parameters");
         return;
@@ -29,7 +29,7 @@ void VornCommonEventsAnalytics::Awake() {
 }
 
 void VornCommonEventsAnalytics::OnDestroy() {
-    if (analyticsService_ != nullptr) {
+    if (analyticsService_) {
         analyticsService_->OnCustomizeEvents().Remove(this, &VornCommonEventsAnalytics::AddCommonParameters);
     }
 }

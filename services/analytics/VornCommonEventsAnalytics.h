@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/sdk/AnalyticsEvent.h"
 #include "foundation/interface/ILocalizationService.h"
@@ -26,7 +27,7 @@ public:
 private:
     void AddCommonParameters(Engine::Sdk::AnalyticsEvent& event) const;
 
-    SdkAnalyticsService* analyticsService_ = nullptr;  // the SDK service; null when another is bound
+    Engine::Ref<SdkAnalyticsService> analyticsService_;  // the SDK service; null when another is bound
     Data::ISettings* settings_ = nullptr;
     Game::Localization::ILocalizationService* localizationService_ = nullptr;  // optional
     Game::IRouteManager* routeManager_ = nullptr;

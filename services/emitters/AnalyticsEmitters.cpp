@@ -163,6 +163,12 @@ void MainGameAnalytics::OnCutscene(const char* eventName) const {
 }
 
 void VornGameplayEventsAnalytics::Start() {
+    if (inputControllerManager != nullptr) {
+        WatchWidget();
+        controls_ = inputControllerManager;
+        inputControllerManager->OnControllersChanged().Add(
+            this, &VornGameplayEventsAnalytics::OnControllersChanged);
+    }
     if (player == nullptr) {
         return;
     }
@@ -173,10 +179,58 @@ void VornGameplayEventsAnalytics::Start() {
 }
 
 void VornGameplayEventsAnalytics::OnDestroy() {
+    UnwatchWidget();
+    if (Game::Input::IGameInputControllerManager* controls = controls_.Get()) {
+        controls->OnControllersChanged().Remove(this, &VornGameplayEventsAnalytics::OnControllersChanged);
+    }
+    controls_ = nullptr;
     if (Game::Player::ITaserManager* taser = taser_.Get()) {
         taser->OnUseTaserEvent().Remove(this, &VornGameplayEventsAnalytics::OnUseTaser);
     }
     taser_ = nullptr;
+}
+
+// The widget sits on the first child of the scheme's open-hints button.
+void VornGameplayEventsAnalytics::WatchWidget() {
+    Game::Input::IGameInputController* scheme = inputControllerManager->GameInputController();
+    Views::Input::IGameInputView* button = scheme != nullptr ? scheme->OpenHintsInputButton() : nullptr;
+    if (button == nullptr || button->Transform().childCount() == 0) {
+        return;
+    }
+    routeHintsView_ = button->Transform()
+                          .GetChild(0)
+                          ->Owner()
+                          .GetComponent<Vorn::Game::Hints::Routes::IRouteHintsWidgetView>();
+    if (Vorn::Game::Hints::Routes::IRouteHintsWidgetView* widget = routeHintsView_.Get()) {
+        widget->OnUnlockHint().Add(this, &VornGameplayEventsAnalytics::OnUnlockHint);
+    }
+}
+
+void VornGameplayEventsAnalytics::UnwatchWidget() {
+    if (Vorn::Game::Hints::Routes::IRouteHintsWidgetView* widget = routeHintsView_.Get()) {
+        widget->OnUnlockHint().Remove(this, &VornGameplayEventsAnalytics::OnUnlockHint);
+    }
+    routeHintsView_ = nullptr;
+}
+
+void VornGameplayEventsAnalytics::OnControllersChanged(int) {
+    UnwatchWidget();
+    if (inputControllerManager != nullptr) {
+        WatchWidget();
+    }
+}
+
+// The indices the widget passes are not used: the report is of where the hints manager stands now.
+void VornGameplayEventsAnalytics::OnUnlockHint(int, int) const {
+    if (analyticsService == nullptr) {
+        return;
+    }
+    auto* mission = routeHintsManager != nullptr ? routeHintsManager->CurrentMission() : nullptr;
+    auto* hint = routeHintsManager != nullptr ? routeHintsManager->CurrentHint() : nullptr;
+    analyticsService->CustomEvent("GameEvent_GetRouteHint",
+                                  {{"Route", routeManager != nullptr ? routeManager->CurrentRoute() : 0},
+                                   {"Mission", mission != nullptr ? mission->MissionTitle() : std::string()},
+                                   {"Hint", hint != nullptr ? hint->Name() : std::string()}});
 }
 
 void VornGameplayEventsAnalytics::OnUseTaser(bool hit) const {

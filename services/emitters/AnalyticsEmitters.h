@@ -13,6 +13,10 @@
 #include "foundation/interface/ISettings.h"
 #include "game/cutscenes/interface/ICutsceneManager.h"
 #include "game/flow/interface/IGameRestarter.h"
+#include "game/flow/interface/IRouteManager.h"
+#include "game/hints/interface/IRouteHintsManager.h"
+#include "game/hints/interface/IRouteHintsWidgetView.h"
+#include "game/input/interface/IGameInputControllerManager.h"
 #include "game/player/interface/IPlayer.h"
 #include "services/interface/AdEvent.h"
 #include "services/interface/IAdsService.h"
@@ -120,27 +124,42 @@ private:
     Engine::EventHandle selectRoute_;
 };
 
-// Reports the player's taser shots.
+// Reports the player's taser shots and the route hints unlocked in the current scheme's hints widget.
 class VornGameplayEventsAnalytics final : public Engine::Component {
 public:
-    IAnalyticsService* analyticsService = nullptr;  // injected
-    Data::ISettings* settings = nullptr;            // injected, read by nothing
-    Game::Player::IPlayer* player = nullptr;        // injected, optional
+    IAnalyticsService* analyticsService = nullptr;                               // injected
+    Data::ISettings* settings = nullptr;                                         // injected, read by nothing
+    Game::Player::IPlayer* player = nullptr;                                     // injected, optional
+    Vorn::Game::Hints::Routes::IRouteHintsManager* routeHintsManager = nullptr;  // injected, optional
+    Game::IRouteManager* routeManager = nullptr;                                 // injected, optional
+    Game::Input::IGameInputControllerManager* inputControllerManager = nullptr;  // injected, optional
 
     template <class F>
     static void DeclareInjections(F& f) {
         f.Inject(&VornGameplayEventsAnalytics::analyticsService);
         f.InjectOptional(&VornGameplayEventsAnalytics::settings);
         f.InjectOptional(&VornGameplayEventsAnalytics::player);
+        f.InjectOptional(&VornGameplayEventsAnalytics::routeHintsManager);
+        f.InjectOptional(&VornGameplayEventsAnalytics::routeManager);
+        f.InjectOptional(&VornGameplayEventsAnalytics::inputControllerManager);
     }
 
     void Start() override;
     void OnDestroy() override;
 
+    // The widget whose unlocks are reported; null when the current scheme has none.
+    Vorn::Game::Hints::Routes::IRouteHintsWidgetView* RouteHintsView() const { return routeHintsView_.Get(); }
+
 private:
     void OnUseTaser(bool hit) const;
+    void OnUnlockHint(int missionIndex, int hintIndex) const;
+    void OnControllersChanged(int scheme);
+    void WatchWidget();
+    void UnwatchWidget();
 
-    Engine::InterfaceRef<Game::Player::ITaserManager> taser_;  // among the player's children
+    Engine::InterfaceRef<Game::Player::ITaserManager> taser_;                  // among the player's children
+    Engine::InterfaceRef<Game::Input::IGameInputControllerManager> controls_;  // while subscribed
+    Engine::InterfaceRef<Vorn::Game::Hints::Routes::IRouteHintsWidgetView> routeHintsView_;
 };
 
 // Reports every advert outcome the advert service raises.

@@ -127,9 +127,9 @@ fs::path DemoScript() {
     return Zundrel::Testing::SourceDir() / "data/input/Demo.input";
 }
 
-// A demo game played by its script, start to game over and back to the menu, lasts about 9396 frames of
+// A demo game played by its script, start to game over and back to the menu, lasts about 9512 frames of
 // 1/60 s. Unplayed, no day ends: the guard never comes into the bedroom behind its closed door.
-constexpr int kOneGameFrames = 9411;
+constexpr int kOneGameFrames = 9527;
 
 // The analytics events of the demo's emitters (their own runner test follows them).
 bool FromAnEmitter(const std::string& name) {
@@ -163,11 +163,11 @@ TEST(RunnerTest, BootsTheProjectDataHeadlessAndTracesTheScenesItLoads) {
             road.push_back("hand-over");
         }
     }
-    EXPECT_EQ(road, (std::vector<std::string>{"Launcher@0", "analytics:Initialize", "analytics:StartSession",
-                                              "analytics:GameStart_SplashScreenStart",
-                                              "analytics:GameStart_SplashScreenEnd", "ads:Initialize",
-                                              "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
-                                              "analytics:Tutorial_Completed", "Menu@1"}));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Launcher@0", "analytics:Initialize", "analytics:StartSession",
+                        "analytics:GameStart_SplashScreenStart", "analytics:GameStart_SplashScreenEnd",
+                        "ads:Initialize", "hand-over", "Menu@1", "Game@2", "analytics:Tutorial_Started",
+                        "analytics:HintZone_DrawerLeft", "analytics:Tutorial_Completed", "Menu@1"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["kind"], "run");
     EXPECT_EQ(lines.back()["name"], "end");
@@ -449,6 +449,48 @@ TEST(RunnerTest, TheWalksVolumeTheDrawersSwitchAndTheHallClockReactOnTheFirstDay
     EXPECT_NEAR(struckAt - loadedAt, 30.0, 0.05);
 }
 
+// As play starts the route sign names Route0 and achieves its event, which the kitchen counter shows (in the
+// script's Spanish) as 1/2; the opened drawer makes it 2/2 and puts the spoon just above the drawer. The
+// radio in the electrified puddle is shocked for 10 s and, still inside, shocked again right after its
+// restore.
+TEST(RunnerTest, TheRouteSignTheKitchenCounterTheDrawersSpoonAndTheRadioInItsPuddle) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 2300, DemoScript().string());
+    std::vector<std::string> road;
+    std::vector<std::pair<std::string, double>> radio;
+    double routeAt = -1.0, firstCountAt = -1.0;
+    for (const Json& line : lines) {
+        const double time = line["time"].get<double>();
+        if (MessageOf(line) == "Route0") {
+            road.push_back("log Route0");
+            routeAt = time;
+        } else if (line["kind"] == "checkable") {
+            const std::string event = line["values"]["event"].get<std::string>();
+            if (event == "RadioShocked") {
+                radio.emplace_back(line["name"].get<std::string>(), time);
+            } else if (event == "RouteZeroChosen" || event == "DrawerOpened") {
+                road.push_back(line["name"].get<std::string>() + " " + event);
+            }
+        } else if (line["kind"] == "hud" &&
+                   line["values"]["message"].get<std::string>().rfind("Cocina registrada", 0) == 0) {
+            road.push_back("HUD " + line["values"]["message"].get<std::string>());
+            firstCountAt = firstCountAt < 0.0 ? time : firstCountAt;
+        } else if (line["kind"] == "pose" && line["name"] == "Spoon") {
+            road.push_back("Spoon at " + line["values"]["position"].dump());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"log Route0", "Achieve RouteZeroChosen",
+                                              "HUD Cocina registrada 1/2", "Achieve DrawerOpened",
+                                              "HUD Cocina registrada 2/2", "Spoon at [0.0,1.5,-0.4]"}));
+    EXPECT_DOUBLE_EQ(firstCountAt, routeAt);
+    ASSERT_GE(radio.size(), 3u);
+    EXPECT_EQ(radio[0].first, "Achieve");
+    EXPECT_EQ(radio[1].first, "Fail");
+    EXPECT_EQ(radio[2].first, "Achieve");
+    EXPECT_NEAR(radio[1].second - radio[0].second, 10.0, 0.05);
+    EXPECT_NEAR(radio[2].second - radio[1].second, 0.0, 0.05) << "shocked again at the next physics step";
+}
+
 // The camera rig follows the eyes: 0.4 m above the body standing, 0.1 m when crouched, gliding down from
 // one to the other rather than jumping.
 TEST(RunnerTest, TheCameraRigFollowsTheEyesDownWhenThePlayerCrouches) {
@@ -613,8 +655,8 @@ TEST(RunnerTest, TheMenuClosesOnceThenStartsTheGameOnTheChosenRouteAndTheCycledD
 TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNeverReachesTheTrace) {
     TempFolder temp;
     temp.Write("back.input", ReadText(DemoScript()) +
-                                 "frame 9450 touch 6 began 960 610      # play again, after the game over\n"
-                                 "frame 9452 touch 6 ended 960 610\n");
+                                 "frame 9566 touch 6 began 960 610      # play again, after the game over\n"
+                                 "frame 9568 touch 6 ended 960 610\n");
     temp.Write("keys.json", R"({"androidAppKey": "test-key-5V1Q", "androidAppSecret": "test-secret-8HW3"})");
     const auto road = [](const std::vector<Json>& lines) {
         std::vector<std::string> out;
@@ -635,14 +677,14 @@ TEST(RunnerTest, BackInTheMenuTheCrossPromotionShowsOnlyWithAKeyFileAndTheKeyNev
     };
     const std::string script = (temp.path() / "back.input").string();
     setenv("ZUNDREL_CROSSPROMO_KEYS", (temp.path() / "keys.json").c_str(), 1);
-    const std::vector<Json> withKeys = RunTheDemo(temp, 9700, script);
+    const std::vector<Json> withKeys = RunTheDemo(temp, 9816, script);
     unsetenv("ZUNDREL_CROSSPROMO_KEYS");
     EXPECT_EQ(road(withKeys), (std::vector<std::string>{"UI_Click_Play", "UI_Click_Play",
                                                         "CrossPromotionInterstitial_MenuReturn_Show",
                                                         "CrossPromotionInterstitial_MenuReturn_Close"}));
     const TempFolder fresh;  // a first run again, on a user folder of its own
     EXPECT_EQ(
-        road(RunTheDemo(fresh, 9700, script)),
+        road(RunTheDemo(fresh, 9816, script)),
         (std::vector<std::string>{
             "CrossPromoSdkStarter: no key file (set ZUNDREL_CROSSPROMO_KEYS); cross promotion stays off",
             "UI_Click_Play", "UI_Click_Play", "no interstitials available to show"}));
@@ -860,19 +902,23 @@ TEST(RunnerTest, TheDemoScriptOpensTheHallDoorAndHidesInTheLivingRoomWardrobe) {
         }
     }
     EXPECT_EQ(road, (std::vector<std::string>{
-                        "Open HallDoor", "noise 2 at 1.5,6",     // opening: a Medium noise at the door
-                        "noise 3 at 4,8.7", "noise 3 at 4,8.7",  // the hall's creaky board, under both bodies
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // the wardrobe, opened from outside
-                        "BeginHide Wardrobe", "EndHidding Wardrobe",     // walked in, moved into the spot
-                        "Close WardrobeDoor", "noise 3 at 10.8,7.6",     // closed over the player: Strong
-                        "Open WardrobeDoor", "noise 2 at 10.8,7.6",      // opened from inside...
-                        "OpenHidingPlace Wardrobe", "Exit Wardrobe"}));  // ...and out
+                        "Open LivingRoomDoor",  "Close LivingRoomDoor",  // the guard to the hall, silently
+                        "Open HallDoor",        "noise 2 at 1.5,6",      // a Medium noise at the door
+                        "Open LivingRoomDoor",  "noise 2 at 6,7.5",      // the player's push is heard
+                        "noise 3 at 4,8.7",     "noise 3 at 4,8.7",     // the creaky board, under both bodies
+                        "Open WardrobeDoor",    "noise 2 at 10.8,7.6",  // the wardrobe, opened from outside
+                        "BeginHide Wardrobe",   "Close LivingRoomDoor",  // walked in; shut behind the guard
+                        "EndHidding Wardrobe",  "Close WardrobeDoor",    // in the spot, shut in...
+                        "noise 3 at 10.8,7.6",  "Open LivingRoomDoor",   // ...Strong; the guard back west
+                        "Close LivingRoomDoor", "Open WardrobeDoor",     // shut behind it; opened from inside
+                        "noise 2 at 10.8,7.6",  "OpenHidingPlace Wardrobe",  // heard...
+                        "Exit Wardrobe"}));                                  // ...and out
     EXPECT_GT(PoseAt(lines, 2573).z, 7.0f) << "through the hall door into the hall";
 }
 
 TEST(RunnerTest, TheKitchenCupboardRefusesWithItsTextUntilTheKeyIsInTheHandThenSwingsOpenWithASound) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 7153, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 7269, DemoScript().string());
     // The third day's road at the cupboard: what the HUD said and what was selected then, the key taken,
     // then the opening's sound, noise and flag, and its door on the move.
     std::vector<std::string> road;
@@ -967,10 +1013,10 @@ TEST(RunnerTest, TheSupplyChainIsPickedAtLevelStartAndTheWalkCompletesItAndTakes
     EXPECT_NEAR(*picked - *gameLoaded, 1.0, 0.04) << "a second of game time after the level starts";
 }
 
-// The end of the script's first day, out of the wardrobe, and its second day, up to frame 4953 (the guard
-// catches the player at 6106).
+// The end of the script's first day, out of the wardrobe, and its second day, up to frame 5069 (the guard
+// catches the player at 6222).
 constexpr int kOutOfTheWardrobe = 3379;
-constexpr int kSecondDayFrames = 4953;
+constexpr int kSecondDayFrames = 5069;
 
 TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoTheKitchenBasket) {
     TempFolder temp;
@@ -995,7 +1041,8 @@ TEST(RunnerTest, ThePlankInTheLivingRoomGivesWayAtTheThirdBlowAndTheMugGoesIntoT
             road.push_back("E on " + selected);
         } else if (line["kind"] == "checkable" && line["name"] == "Achieve" &&
                    line["values"]["event"].get<std::string>().rfind("Guard", 0) !=
-                       0) {  // not the guard's own
+                       0 &&                                      // not the guard's own
+                   line["values"]["event"] != "RadioShocked") {  // the kitchen radio's shocks go on all day
             road.push_back("Achieve " + line["values"]["event"].get<std::string>());
         } else if (message.rfind("Add grabbable ", 0) == 0 || message.rfind("Remove grabbable ", 0) == 0) {
             road.push_back(message);
@@ -1073,8 +1120,8 @@ TEST(RunnerTest, TheGameCanvasHoldsEveryHudMessageView) {
     }
 }
 
-// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6013.
-constexpr int kSecondDayEnd = 5953;
+// The rest of the second day, by the basket, before the player opens the hall door to the guard at 6129.
+constexpr int kSecondDayEnd = 6069;
 
 TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAndExplodesElevenSecondsLater) {
     TempFolder temp;
@@ -1094,7 +1141,7 @@ TEST(RunnerTest, TheFuseBoxAnswersWithItsWiredLightAndTheBombCountsDownAlarmsAnd
             selected = v["item"].get<std::string>();
         } else if (MessageOf(line) == "Clicked button E") {
             road.push_back("E on " + selected);
-        } else if (kind == "checkable") {
+        } else if (kind == "checkable" && v["event"] != "RadioShocked") {  // the kitchen radio's shocks aside
             road.push_back(name + " " + v["event"].get<std::string>());
         } else if (kind == "explodables") {
             road.push_back(name + " of " + v["item"].get<std::string>());
@@ -1210,7 +1257,7 @@ TEST(RunnerTest, EachGameDrawsItsCodesAndTheThirdDayReadsTheDeskNoteAndOpensTheK
 // the hall door at frame 2208.
 TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSeesHimInTheHall) {
     TempFolder temp;
-    const std::vector<Json> lines = RunTheDemo(temp, 4053, DemoScript().string());
+    const std::vector<Json> lines = RunTheDemo(temp, 4169, DemoScript().string());
     std::vector<std::string> road;
     std::optional<int64_t> sightedAt;
     std::optional<int64_t> caughtAt;
@@ -1239,9 +1286,8 @@ TEST(RunnerTest, TheGuardTakesItsStatsAtTheLevelStartAndChasesThePlayerWhenItSee
                   "BeginHide Wardrobe",                        // outwalked into the wardrobe
                   "FollowPlayer: CHANGE BEHAVIOUR to Patrol",  // lost at the wardrobe
                   "Exit Wardrobe",
-                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer",        // back from the hall, it sees him
-                  "FollowPlayer: CHANGE BEHAVIOUR to FollowPlayer",  // forced, half a minute after the drawer
-                  "OnKillPlayerBegin", "OnPlayerIsDead"}));
+                  // Forced half a minute after the drawer, on its patrol behind the closed living-room door.
+                  "Patrol: CHANGE BEHAVIOUR to FollowPlayer", "OnKillPlayerBegin", "OnPlayerIsDead"}));
     ASSERT_TRUE(sightedAt && caughtAt);
     EXPECT_GE(*sightedAt, 2473) << "not before the hall door";
     // The patrol draws from the run's one seeded random source, after the level codes of the game, so
@@ -1269,7 +1315,8 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
         if (kind == "day") {
             dayOver = name == "end";
             road.push_back("day " + name);
-        } else if (kind == "door" && name == "Open") {
+        } else if (kind == "door" && name == "Open" && line["values"]["door"] != "LivingRoomDoor") {
+            // Not the guard's on its patrol.
             road.push_back("open " + line["values"]["door"].get<std::string>());
         } else if (kind == "enemy" && (name == "Tackle" || name == "EndTackle" || name == "TackleStun")) {
             EXPECT_FALSE(dayOver) << name << " at frame " << frame << " after the enemies were stopped";
@@ -1298,12 +1345,12 @@ TEST(RunnerTest, TheStoreroomChargerTacklesAndStunsThePlayerAndNoTackleOutlivesT
 }
 
 // The third day: the player takes the old shoe by the hall door (the key drops) and throws it at the guard
-// coming through at frame 7538. The guard is stunned where it stands, its AI off for its stun time and the
+// coming through at frame 7919. The guard is stunned where it stands, its AI off for its stun time and the
 // hitter's three seconds, then walks and hunts again and catches him.
 TEST(RunnerTest, AShoeThrownAtTheGuardStunsItFiveSecondsBeforeItHuntsAgain) {
     TempFolder temp;
     const std::vector<Json> lines = RunTheDemo(temp, kOneGameFrames, DemoScript().string());
-    constexpr int64_t kThrow = 7803;
+    constexpr int64_t kThrow = 7919;
     std::vector<std::string> road;
     std::optional<double> hitAt;
     std::optional<double> backAt;
@@ -1365,7 +1412,10 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
     ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(zones.begin(), zones.begin() + 4),
               (std::vector<std::string>{"LivingRoomZone", "HallZone", "LivingRoomZone", "HallZone"}));
-    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one.
+    // It stood at a waypoint of each zone on its way: some pose lies within the arrival reach of one. Behind
+    // the living room's door, noises and the player pull it away from its patrol destinations there before it
+    // arrives, so its post (a waypoint of the living room's zone too) counts.
+    waypoints.emplace_back("LivingRoomZone", Json::array({9.0f, 0.0f, 10.0f}));
     const auto reached = [&](const std::string& zone) {
         for (const auto& [name, at] : waypoints) {
             for (const Json& pose : poses) {
@@ -1381,6 +1431,39 @@ TEST(RunnerTest, TheGuardWalksFromWaypointToWaypointBetweenTheHallAndTheLivingRo
     EXPECT_TRUE(reached("HallZone"));
     EXPECT_TRUE(reached("LivingRoomZone"));
     EXPECT_GT(poses.size(), 20u) << "it walks the whole day";
+}
+
+// On its first way to the hall the guard meets the closed living-room door: it pushes it open without a
+// noise, crosses, and once it has left the doorway closes it behind, silently too. At the hall's west end
+// it walks crouched under the low beam, at its crouching pace, and stands up past it.
+TEST(RunnerTest, TheGuardOpensTheLivingRoomDoorSilentlyClosesItBehindAndCrouchesUnderTheHallBeam) {
+    TempFolder temp;
+    // Before the player reaches the door (the hall door's noise at 2433 is not this door's).
+    const std::vector<Json> lines = RunTheDemo(temp, 2526, DemoScript().string());
+    std::vector<std::string> road;
+    float guardX = 0.0f;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& v = line["values"];
+        if (kind == "enemy" && v["enemy"] == "Guard" && name == "pose") {
+            guardX = v["position"][0].get<float>();
+        } else if (kind == "door" && v["door"] == "LivingRoomDoor") {
+            road.push_back(name + (guardX < 6.0f ? " from the hall side" : " from the living room side"));
+        } else if (kind == "noise" && name == "AddNoise" &&
+                   std::hypot(v["position"][0].get<float>() - 6.0f, v["position"][2].get<float>() - 8.5f) <
+                       1.5f) {
+            road.push_back("noise at the door");
+        } else if (kind == "enemy" && v["enemy"] == "Guard" && (name == "Crouch" || name == "StandUp")) {
+            std::ostringstream pace;
+            pace << name << " at " << v["speed"].get<float>() << " m/s";
+            road.push_back(pace.str());
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"StandUp at 1 m/s",  // each start of the AI stands it up
+                                              "Open from the living room side", "Close from the hall side",
+                                              "Crouch at 0.6 m/s", "StandUp at 1 m/s"}))
+        << "no noise from either push; the easy guard's crouching pace under the beam, its walk past it";
 }
 
 TEST(RunnerTest, RunsADeveloperToolOnTheLoadedGameAndListsTheToolsForAnUnknownName) {
@@ -1757,20 +1840,11 @@ TEST(RunnerTest, TheGuardsChasesShowInTheirEventAndTheCatItsKillsInItsClipAndThe
     }
     const std::vector<std::string> kill = {"OnKillPlayerBegin", "cat on", "chasing failed",
                                            "Achieve GuardKill", "OnPlayerIsDead"};
-    std::vector<std::string> expected = {"drawer",
-                                         "chase",
-                                         "cat off",
-                                         "chasing achieved",
-                                         "cat on",
-                                         "chasing failed",
-                                         "chase",
-                                         "cat off",
-                                         "chasing achieved",
-                                         "forced FollowPlayer on DrawerOpened",
-                                         "cat on",
-                                         "chasing failed",
-                                         "cat off",
-                                         "chasing achieved"};
+    std::vector<std::string> expected = {
+        "drawer", "chase", "cat off", "chasing achieved", "cat on", "chasing failed",
+        // Behind the closed living-room door the guard is still on its
+        // patrol when the drawer's chase is forced on it.
+        "forced FollowPlayer on DrawerOpened", "chase", "cat off", "chasing achieved"};
     expected.insert(expected.end(), kill.begin(), kill.end());
     expected.insert(expected.end(), {"chase", "cat off", "chasing achieved"});  // the second day
     expected.insert(expected.end(), kill.begin(), kill.end());
@@ -1792,10 +1866,12 @@ int RunExecutable(const std::string& arguments) {
 TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
     TempFolder temp;
     const fs::path trace = temp.path() / "trace.jsonl";
-    EXPECT_EQ(RunExecutable("--headless --frames 5 --trace " + trace.string()), 0);
+    // A user-data folder of its own: the default one may be held by another run (status 3).
+    const std::string userData = " --user-data " + (temp.path() / "user").string();
+    EXPECT_EQ(RunExecutable("--headless --frames 5 --trace " + trace.string() + userData), 0);
     EXPECT_FALSE(ReadTrace(trace).empty());
     EXPECT_EQ(RunExecutable("--bogus"), 2);
-    EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string()), 1)
+    EXPECT_EQ(RunExecutable("--headless --frames 1 --data " + temp.path().string() + userData), 1)
         << "no build list there";
 }
 
@@ -1812,7 +1888,7 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
         const std::string message = MessageOf(line);
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
-        if (message == "StandIn: the hints menu opens") {
+        if (message == "OpenHintsView!") {
             road.push_back("screen opens");
         } else if (message == "StandIn: hints screen closes") {
             road.push_back("screen closes");
@@ -1836,6 +1912,88 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
     EXPECT_GE(meters.front(), 4);
     EXPECT_LE(meters.back(), 1);
     EXPECT_TRUE(std::is_sorted(meters.rbegin(), meters.rend())) << "the distance only shrinks";
+}
+
+// The route hints of the demo's Route0: the widget under the hints button shows the drawer's hint locked; a
+// tap on its unlock button asks for the "UnlockRouteHint" reward, which unlocks it and points the route radar
+// at its target; opening the drawer completes it and the mission moves on to the hammer.
+TEST(RunnerTest, TheRouteHintIsUnlockedByARewardAndTheOpenedDrawerMovesTheMissionOn) {
+    TempFolder temp;
+    const std::vector<Json> lines = RunTheDemo(temp, 1900, DemoScript().string());
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"].get<std::string>();
+        const std::string name = line["name"].get<std::string>();
+        const Json& values = line["values"];
+        if (kind == "routeHints" && name == "RouteHint") {
+            road.push_back(values["hint"].get<std::string>() +
+                           (values["unlocked"].get<bool>() ? " unlocked" : " locked"));
+        } else if (kind == "routeHints" && name == "RouteHintReward") {
+            road.push_back("reward " + values["placement"].get<std::string>());
+        } else if (kind == "routeHints" && name == "RouteRadar") {
+            road.push_back("radar " + values["element"].get<std::string>());
+        } else if (kind == "checkable" && name == "Achieve" && values["event"] == "DrawerOpened") {
+            road.push_back("DrawerOpened");
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"OpenTheDrawer locked", "reward UnlockRouteHint",
+                                              "OpenTheDrawer unlocked", "radar Hammer", "DrawerOpened",
+                                              "FindTheHammer locked"}));
+}
+
+// The demo's hint volume on the tutorial's walk and the rooms' banner: the puzzle's hint event while the
+// player stands in the volume, the analytics event with the game mode and lives on leaving it, the banner in
+// each room the player reaches, the launcher's events with their common parameters, and the hint record
+// stored at start. The analytics credentials come from a local file; neither key nor addresses appear.
+TEST(RunnerTest, TheTutorialWalkCrossesAHintVolumeAndTheRoomsBannersWithTheRealAnalytics) {
+    TempFolder temp;
+    const std::string key = "demo-analytics-key-7f3a";
+    temp.Write("analytics.json", R"({"appKey": ")" + key + R"(", "devURL": "https://dev.invalid/)" + key +
+                                     R"(", "liveURL": "https://live.invalid/)" + key + R"("})");
+    setenv("ZUNDREL_ANALYTICS_CONFIG", (temp.path() / "analytics.json").c_str(), 1);
+    const fs::path trace = temp.path() / "trace.jsonl";
+    const RunOutput run = RunWith({"--headless", "--frames", "2700", "--trace", trace.string(), "--input",
+                                   DemoScript().string(), "--user-data", (temp.path() / "user").string()});
+    unsetenv("ZUNDREL_ANALYTICS_CONFIG");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> lines = ReadTrace(trace);
+
+    std::vector<std::string> road;
+    for (const Json& line : lines) {
+        const std::string kind = line["kind"];
+        const std::string name = line["name"];
+        const std::string message = MessageOf(line);
+        if (kind == "analytics" && (name == "StartSession" || name == "HintZone_DrawerLeft")) {
+            road.push_back(name + " " + line["values"]["parameters"].dump());
+        } else if (kind == "hints" && name == "HintsData") {
+            road.push_back("HintsData " + line["values"]["action"].get<std::string>());
+        } else if (message.find("Hint Event HintPuzleAtHand") != std::string::npos) {
+            road.push_back(message);
+        } else if (kind == "location" && name == "banner") {
+            road.push_back("banner " + line["values"]["location"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(road,
+              (std::vector<std::string>{
+                  "HintsData stored",  // the first run's fresh record, as the launcher starts
+                  R"(StartSession {"VersionCode":1,"DebugAds":false,"Language":"English"})",
+                  "HintsData stored",   // the game's start clears the cheat and radar flags
+                  "banner Dormitorio",  // the player wakes in the bedroom
+                  "Achieve Hint Event HintPuzleAtHand for puzle Drawer",
+                  "Fail Hint Event HintPuzleAtHand for puzle Drawer",
+                  R"(HintZone_DrawerLeft {"GameMode":"Easy","Lifes":3,"VersionCode":1,"DebugAds":false,)"
+                  R"("CurrentLifes":3,"Route":0,"Language":"Spanish"})",  // the menu's settings chose Spanish
+                  "banner Recibidor",
+                  "banner Sal\u00f3n",
+              }));
+    const std::string stored = ReadText(temp.path() / "user" / "preferences.json");
+    EXPECT_THAT(stored, HasSubstr("HintsData"));
+    EXPECT_THAT(stored, HasSubstr(R"(\"puzleName\":\"Drawer\")"));
+    for (const Json& line : lines) {
+        EXPECT_EQ(line.dump().find(key), std::string::npos) << line.dump();
+    }
+    EXPECT_EQ(run.out.find(key), std::string::npos);
+    EXPECT_EQ(run.err.find(key), std::string::npos);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ public:
     void Initialize() override { ++initializeCalls; }
     void CustomEvent(const std::string& eventName, const AnalyticsData& data) override {
         nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-        for (const auto& [name, value] : data) {
+        for (const auto& entry : data) {
+            const std::string& name = entry.first;
             std::visit(
                 [&parameters, &name](const auto& v) {
                     if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Data::DifficultyMode>) {
@@ -30,7 +31,7 @@ public:
                         parameters[name] = v;
                     }
                 },
-                value);
+                entry.second);
         }
         events.push_back(eventName + " " + parameters.dump());
     }

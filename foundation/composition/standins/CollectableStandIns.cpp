@@ -9,24 +9,6 @@
 
 namespace Zundrel::Composition {
 
-void CollectOnTriggerEnterStandIn::OnEnable() {
-    if (auto* collider = GetComponent<Engine::Collider>()) {
-        collider->SetEnabled(true);
-    }
-}
-
-void CollectOnTriggerEnterStandIn::OnTriggerEnter(Engine::Collider& other) {
-    Game::Player::IPlayer* player = Game::Interaction::PlayerOfCollider(other);
-    auto* collectable = GetComponent<Game::Interaction::Collectables::ICollectable>();
-    auto* collider = GetComponent<Engine::Collider>();
-    if (player == nullptr || !player->CanMove() || collectable == nullptr || collider == nullptr ||
-        !collider->enabled()) {
-        return;
-    }
-    collider->SetEnabled(false);
-    collectable->Collect();
-}
-
 void PopulateCollectablesStandIn::Start() {
     std::vector<Game::Interaction::Collectables::CollectableSpawnData> spawnData;
     for (const Entry& entry : collectables) {

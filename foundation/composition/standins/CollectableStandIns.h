@@ -11,16 +11,6 @@
 
 namespace Zundrel::Composition {
 
-// The level's pick-up trigger until the world's own is built: the player's character controller
-// walking in, while the player may move, takes the collectable on its object (once; no flight).
-class CollectOnTriggerEnterStandIn final : public Engine::Component {
-public:
-    // A collectable handed out again by its pool can be taken again.
-    void OnEnable() override;
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerStay(Engine::Collider& other) override { OnTriggerEnter(other); }
-};
-
 // A level script for the demo: lays collectables out from their pools when the level starts.
 class PopulateCollectablesStandIn final : public Engine::Component {
 public:

@@ -31,12 +31,14 @@ void HintsScreenStandIn::Update() {
         CloseAndCheat().Forget();
     } else if (input.GetKeyDown("Escape")) {
         Engine::Log::Info("StandIn: hints screen closes");
+        onClose_.Invoke();
         Hide({}).Forget();
     }
 }
 
 Engine::Task<> HintsScreenStandIn::CloseAndCheat() {
     Engine::Log::Info("StandIn: hints screen: the cheat of '" + elementName + "'");
+    onClose_.Invoke();
     co_await Hide({});
     Engine::Log::Info("StandIn: hints screen closes");
     onCheat_.Invoke(elementName);

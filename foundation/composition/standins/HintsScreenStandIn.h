@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/events/Event.h"
@@ -38,6 +39,15 @@ public:
     Engine::Event<const std::string&>& OnCheat() override { return onCheat_; }
     Engine::Event<const std::string&, bool>& OnRadar() override { return onRadar_; }
     Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar_; }
+    Engine::Event<>& OnCloseHintsViewActionBegin() override { return onClose_; }
+    // No catalogue pages: the stand-in shows its one entry.
+    const std::vector<Vorn::Game::Hints::IHintModule*>& Modules() const override { return modules_; }
+    Vorn::Game::Hints::IHintModule* SelectedModule() const override { return nullptr; }
+    void SelectItemAndShow(const Scriptables::Items::IItemData*) override {}
+    void SelectPuzleAndShow(const Scriptables::Puzles::IPuzleData*) override {}
+    void SelectItem(const Scriptables::Items::IItemData*) override {}
+    void SelectPuzle(const Scriptables::Puzles::IPuzleData*) override {}
+    void Init() override {}
 
 private:
     Engine::Task<> CloseAndCheat();
@@ -45,6 +55,8 @@ private:
     Engine::Event<const std::string&> onCheat_;
     Engine::Event<const std::string&, bool> onRadar_;
     Engine::Event<const std::string&, bool> onAdvancedRadar_;
+    Engine::Event<> onClose_;
+    std::vector<Vorn::Game::Hints::IHintModule*> modules_;
     bool radar_ = false;          // the page's radar switch
     bool advancedRadar_ = false;  // and the advanced one
 };

@@ -10,8 +10,6 @@
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
 #include "foundation/composition/standins/HintsScreenStandIn.h"
-#include "foundation/composition/standins/HintsStandIn.h"
-#include "foundation/composition/standins/PendingServicesStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 
@@ -24,11 +22,8 @@ using Game::StandIns::StandInType;
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
-        {"HintsStandIn", &RegisterStandIn<HintsStandIn>},
         {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
-        {"PendingServicesStandIn", &RegisterStandIn<PendingServicesStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
-        {"CollectOnTriggerEnterStandIn", &RegisterStandIn<CollectOnTriggerEnterStandIn>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
         {"ExtraLifePopupStandIn", &RegisterStandIn<ExtraLifePopupStandIn>},

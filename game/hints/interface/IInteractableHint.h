@@ -5,7 +5,9 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 #include "engine/events/Event.h"
 
 namespace Vorn::Game::Hints {
@@ -22,7 +24,7 @@ struct HintCondition {
     }
 };
 
-// One contextual hint of an object (its text source is its area's).
+// One contextual hint of an object.
 struct HintInfo {
     // Localisation key; also the hint's name in analytics.
     std::string hint;
@@ -30,6 +32,17 @@ struct HintInfo {
     bool canBeRepeated = false;
     // Set the first time it is shown; never cleared.
     bool hasBeenShown = false;
+    // The component (an IShowTextSource) that shows it.
+    Zundrel::Engine::Ref<Zundrel::Engine::Component> textSource;
+
+    template <class F>
+    static void DeclareFields(F& f) {
+        f.Field("hint", &HintInfo::hint);
+        f.Field("textSource", &HintInfo::textSource);
+        f.Field("conditions", &HintInfo::conditions);
+        f.Field("canBeRepeated", &HintInfo::canBeRepeated);
+        f.Field("hasBeenShown", &HintInfo::hasBeenShown);
+    }
 };
 
 // The contextual hints of an object the player looks at, in priority order.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/Event.h"
+
 namespace Zundrel::Views {
 class IRadarView;
 }
@@ -13,6 +15,8 @@ public:
     virtual ~IRouteHintsWidgetView() = default;
     // The widget's own radar view.
     virtual Zundrel::Views::IRadarView* RadarView() const = 0;
+    // Raised with the mission and hint indices when the player has unlocked the shown hint.
+    virtual Zundrel::Engine::Event<int, int>& OnUnlockHint() = 0;
 };
 
 }  // namespace Vorn::Game::Hints::Routes

@@ -1,6 +1,7 @@
 #include "game/hints/records/HintDataSaveLoadService.h"
 
 #include "engine/log/Log.h"
+#include "engine/trace/Trace.h"
 #include "foundation/interface/ISaveLoadService.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/flow/interface/IItemData.h"
@@ -104,12 +105,12 @@ void HintDataSaveLoadService::Start() {
         return;
     }
     gameRestarter_->OnStartGame().Add(this, &HintDataSaveLoadService::OnStartGame);
-    subscribed_ = true;
+    listenedRestarter_.Reset(gameRestarter_);
 }
 
 void HintDataSaveLoadService::OnDestroy() {
-    if (subscribed_ && gameRestarter_ != nullptr) {
-        gameRestarter_->OnStartGame().Remove(this, &HintDataSaveLoadService::OnStartGame);
+    if (Zundrel::Game::IGameRestarter* restarter = listenedRestarter_.Get()) {
+        restarter->OnStartGame().Remove(this, &HintDataSaveLoadService::OnStartGame);
     }
 }
 
@@ -120,6 +121,9 @@ void HintDataSaveLoadService::Save() {
         return;
     }
     saveLoadService_->SaveService().SaveStringProperty(kKey, ToJsonText(currentData_));
+    Engine::Trace::Record(
+        "hints", kKey,
+        {{"action", "stored"}, {"items", currentData_.Items.size()}, {"puzles", currentData_.Puzles.size()}});
 }
 
 void HintDataSaveLoadService::Init(IHintsData* asset) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/InterfaceRef.h"
 #include "foundation/interface/ISaveLoadService.h"
 #include "game/flow/interface/IGameRestarter.h"
 #include "game/hints/interface/IHintDataSaveLoad.h"
@@ -47,7 +48,7 @@ private:
     Zundrel::Game::IGameRestarter* gameRestarter_ = nullptr;
     IHintsData* hintsData_ = nullptr;  // the catalogue given to Init
     HintSaveData currentData_;         // the live record
-    bool subscribed_ = false;
+    Zundrel::Engine::InterfaceRef<Zundrel::Game::IGameRestarter> listenedRestarter_;  // while subscribed
 };
 
 }  // namespace Vorn::Game::Hints

@@ -38,25 +38,11 @@ Engine::CancellationToken OnTriggerEvents::AppToken() const {
 }
 
 void OnTriggerEvents::Start() {
-    if (!conditions.has_value()) {
-        return;
-    }
-    for (const Engine::Ref<Views::ShowViewCondition>& condition : *conditions) {
-        dirtyHandles_.push_back(condition
-                                    ? condition->OnConditionsDirtyEvent().Add([this] { OnConditionsDirty(); })
-                                    : Engine::EventHandle{});
-    }
+    dirtyHandlers_.Add(conditions, [this] { OnConditionsDirty(); });
 }
 
 void OnTriggerEvents::OnDestroy() {
-    if (conditions.has_value()) {
-        for (size_t i = 0; i < dirtyHandles_.size() && i < conditions->size(); ++i) {
-            if (const Engine::Ref<Views::ShowViewCondition>& condition = (*conditions)[i]) {
-                condition->OnConditionsDirtyEvent().Remove(dirtyHandles_[i]);
-            }
-        }
-    }
-    dirtyHandles_.clear();
+    dirtyHandlers_.Remove(conditions);
 }
 
 Engine::Task<> OnTriggerEvents::DoOnTriggerEnter(Engine::CancellationToken token) {

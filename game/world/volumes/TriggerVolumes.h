@@ -125,7 +125,7 @@ private:
     Engine::CancellationToken AppToken() const;
 
     bool inside_ = false;
-    std::vector<Engine::EventHandle> dirtyHandles_;  // one per condition, in list order
+    Views::ConditionDirtyHandlers dirtyHandlers_;
 };
 
 // Runs the enter consequences on its own object, in component order, each only when its own

@@ -104,8 +104,9 @@ TEST(LevelPictureTest, TheShippedLevelShowsItsWallsAndNavigationMeshAndATracedPa
     EXPECT_THAT(out, HasSubstr("scenes/Game.scene.json from above"));
     std::map<uint32_t, int> colours = Colours(plain);
     EXPECT_GT(colours[0x4A4A4A], 1000) << "walls";
-    // The rooms' zone volumes tint most of the floor that the navigation mesh leaves.
-    EXPECT_GT(colours[0xD9D4CC], 500) << "floor off the navigation mesh";
+    // The rooms' zone volumes tint most of the floor that the navigation mesh leaves (the doorway between
+    // the hall and the living room lies under its door's volumes).
+    EXPECT_GT(colours[0xD9D4CC], 300) << "floor off the navigation mesh";
     EXPECT_EQ(colours[0xD62828], 0) << "no path without a trace";
 
     // A day of a run: the player walks across the bedroom and dies at its far end.

@@ -79,6 +79,7 @@ public:
     FakeInputView* trap = nullptr;
     FakeInputView* bendDown = nullptr;
     FakeInputView* pause = nullptr;
+    FakeInputView* openHints = nullptr;
     std::vector<Engine::Ref<Views::View>> views;
 
     Views::IWindow* ControllerView() const override { return nullptr; }
@@ -95,7 +96,7 @@ public:
     Views::Input::IGameInputView* HidingPlaceInputView() const override { return nullptr; }
     Views::Input::IGameInputView* ExitHidingPlaceInputView() const override { return nullptr; }
     Views::Input::IGameInputView* PauseGameInputView() const override { return pause; }
-    Views::Input::IGameInputView* OpenHintsInputButton() const override { return nullptr; }
+    Views::Input::IGameInputView* OpenHintsInputButton() const override { return openHints; }
     Views::Input::IGameInputView* TrapInputView() const override { return trap; }
     Views::Input::IGameInputView* CheaterInputView() const override { return nullptr; }
     Views::IItemInfoView* ItemInfoView() const override { return nullptr; }

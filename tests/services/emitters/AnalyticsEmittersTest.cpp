@@ -10,8 +10,14 @@
 #include "engine/log/Log.h"
 #include "foundation/checkable_events/CheckableEventsProvider.h"
 #include "game/flow/interface/IMainGame.h"
+#include "game/hints/interface/IRouteHintsWidgetView.h"
+#include "game/hints/routes/RouteHints.h"
+#include "game/hints/routes/RouteHintsManager.h"
 #include "game/player/interface/ITaserManager.h"
 #include "tests/game/cutscenes/FakeCutsceneManager.h"
+#include "tests/game/flow/FixedRoute.h"
+#include "tests/game/input/FakeGameInputControllerManager.h"
+#include "tests/game/interaction/FakeInputViews.h"
 #include "tests/game/player/FakePlayer.h"
 #include "tests/services/FakeAdsService.h"
 #include "tests/services/RecordingAnalytics.h"
@@ -71,6 +77,14 @@ public:
     Engine::Event<bool> shot;
     void OnStartGame(int) override {}
     Engine::Event<bool>& OnUseTaserEvent() override { return shot; }
+};
+
+class FakeHintsWidget final : public Engine::Component,
+                              public Vorn::Game::Hints::Routes::IRouteHintsWidgetView {
+public:
+    Engine::Event<int, int> unlock;
+    Views::IRadarView* RadarView() const override { return nullptr; }
+    Engine::Event<int, int>& OnUnlockHint() override { return unlock; }
 };
 
 class FakeMainMenu final : public Views::View, public Views::IMainMenu {
@@ -324,6 +338,79 @@ TEST_F(AnalyticsEmittersTest, EveryTaserShotOfThePlayerIsReportedWithWhetherItHi
               (Lines{"GameEvent_UseTaser {Detected=b:true}", "GameEvent_UseTaser {Detected=b:false}"}));
     world.DestroyImmediate(emitter.gameObject());
     EXPECT_EQ(taser.shot.Count(), 0u);
+}
+
+TEST_F(AnalyticsEmittersTest, AnUnlockedRouteHintReportsWhereTheHintsManagerStandsInTheCurrentSchemesWidget) {
+    namespace Routes = Vorn::Game::Hints::Routes;
+    Game::Testing::FixedRoute route;
+    route.route = 2;
+    auto& hints = world.CreateObject("RouteHints", nullptr, &scene).AddComponent<Routes::RouteHintsManager>();
+    std::vector<Routes::IRouteMission*> missions;
+    for (const char* name : {"Kitchen", "Garage"}) {
+        auto& mission = world.CreateObject(name, nullptr, &scene).AddComponent<Routes::RouteMission>();
+        mission.missionDescriptionTerm = std::string(name) + "_title";
+        for (int i = 0; i < 2; ++i) {
+            const std::string hintName = name + std::to_string(i);
+            auto& hint =
+                world.CreateObject(hintName, &mission.gameObject(), &scene).AddComponent<Routes::RouteHint>();
+            auto data = std::make_shared<Routes::RouteHintData>();
+            data->hintName = hintName;
+            hint.routeHintData = data;
+        }
+        missions.push_back(&mission);
+    }
+    hints.CurrentMissions(missions);
+    hints.CurrentMissionIndex(1);
+    hints.CurrentHintIndex(1);
+
+    // Two schemes whose open-hints buttons hold a widget each, and one whose button holds none.
+    Game::Interaction::Testing::FakeScheme mobile, pc, bare;
+    std::vector<FakeHintsWidget*> widgets;
+    for (auto* scheme : {&mobile, &pc, &bare}) {
+        auto& button = world.CreateObject("OpenHints", nullptr, &scene)
+                           .AddComponent<Game::Interaction::Testing::FakeInputView>();
+        scheme->openHints = &button;
+        if (scheme != &bare) {
+            widgets.push_back(
+                &world.CreateObject("Widget", &button.gameObject(), &scene).AddComponent<FakeHintsWidget>());
+        }
+    }
+    Game::Input::Testing::FakeGameInputControllerManager controls;
+    controls.currentController = &mobile;
+    auto& emitter = Emitter<VornGameplayEventsAnalytics>("Gameplay", [&](VornGameplayEventsAnalytics& e) {
+        e.analyticsService = &analytics;
+        e.routeHintsManager = &hints;
+        e.routeManager = &route;
+        e.inputControllerManager = &controls;
+    });
+    emitter.Start();
+
+    // The indices the widget passes are not what is reported.
+    widgets[0]->unlock.Invoke(0, 0);
+    EXPECT_EQ(analytics.events,
+              Lines{"GameEvent_GetRouteHint {Route=i:2, Mission=s:Garage_title, Hint=s:Garage1}"});
+
+    controls.currentController = &pc;
+    controls.onControllersChanged.Invoke(1);
+    analytics.events.clear();
+    widgets[0]->unlock.Invoke(1, 1);
+    EXPECT_TRUE(analytics.events.empty()) << "the old scheme's widget is no longer heard";
+    EXPECT_EQ(widgets[0]->unlock.Count(), 0u);
+    hints.CurrentMissionIndex(0);
+    widgets[1]->unlock.Invoke(1, 1);
+    EXPECT_EQ(analytics.events,
+              Lines{"GameEvent_GetRouteHint {Route=i:2, Mission=s:Kitchen_title, Hint=s:Kitchen1}"});
+
+    controls.currentController = &bare;
+    controls.onControllersChanged.Invoke(2);
+    EXPECT_EQ(emitter.RouteHintsView(), nullptr);
+    EXPECT_EQ(widgets[1]->unlock.Count(), 0u);
+
+    controls.currentController = &mobile;
+    controls.onControllersChanged.Invoke(0);
+    world.DestroyImmediate(emitter.gameObject());
+    EXPECT_EQ(widgets[0]->unlock.Count(), 0u);
+    EXPECT_EQ(controls.onControllersChanged.Count(), 0u);
 }
 
 }  // namespace

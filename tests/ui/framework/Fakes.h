@@ -41,6 +41,7 @@ public:
     int currentLifes = 0;
     Data::DifficultyMode difficulty = Data::DifficultyMode::Ghost;
     bool radarEnable = false;
+    bool isPlaying = false;
     bool advancedRadarEnable = false;
 
     float SensivityValue() const override { return 20.0f; }
@@ -89,8 +90,8 @@ public:
     void SetVibration(bool value) override { vibration = value; }
     bool ControlHints() const override { return true; }
     void SetControlHints(bool) override {}
-    bool IsPlaying() const override { return false; }
-    void SetIsPlaying(bool) override {}
+    bool IsPlaying() const override { return isPlaying; }
+    void SetIsPlaying(bool value) override { isPlaying = value; }
     Engine::Event<>& OnUpdateTransparency() override { return onTransparency_; }
     void UpdateTransparency() override { onTransparency_.Invoke(); }
     bool RadarEnable() const override { return radarEnable; }

@@ -12,6 +12,7 @@
 #include "foundation/settings/VornExtraExtraSettings.h"
 #include "tests/foundation/FakeCancellationTokenProvider.h"
 #include "tests/foundation/pause/PauseFakes.h"
+#include "tests/game/flow/FakeGameRestarter.h"
 #include "tests/game/input/FakeGameInputController.h"
 #include "tests/game/input/FakeGameInputControllerManager.h"
 #include "tests/game/player/FakePlayer.h"
@@ -384,6 +385,39 @@ TEST_F(MenuScreensTest, CompletionScreenWaitsOnceForBackToMenu) {
         Frames(2);
         EXPECT_EQ(done, 1);
     }
+}
+
+TEST_F(MenuScreensTest, ShowingTheCompletionScreenAchievesTheEventOncePerGameOrEachTime) {
+    Game::Testing::FakeGameRestarter restarter;
+    container.Bind<Game::IGameRestarter>().FromInstance(&restarter);
+    auto& screen = MakeView<CompleteGameUIView>("Complete");
+    canvasRoot.views = {&screen};
+    auto& once = Add<AchieveCheckableEventOnShowCreditsView>(Make("Once"));
+    once.eventToAchieveName = "CompletedOnce";
+    auto& always = Add<AchieveCheckableEventOnShowCreditsView>(Make("Always"));
+    always.eventToAchieveName = "CompletedEachTime";
+    always.achieveEventJustOnce = false;
+    Wake();
+    int onceCount = 0, alwaysCount = 0;
+    level.GetCheckableEvent("CompletedOnce")->OnAchieve().Add([&onceCount] { ++onceCount; });
+    level.GetCheckableEvent("CompletedEachTime")->OnAchieve().Add([&alwaysCount] { ++alwaysCount; });
+
+    screen.Show({}).Forget();
+    Frames(10);
+    EXPECT_EQ(onceCount + alwaysCount, 0) << "listening starts with a game";
+    screen.Hide({}).Forget();
+    Frames(10);
+    restarter.StartGame();
+    for (int shown = 0; shown < 2; ++shown) {
+        screen.Show({}).Forget();
+        Frames(10);
+        screen.Hide({}).Forget();
+        Frames(10);
+    }
+    EXPECT_EQ(onceCount, 1);
+    EXPECT_EQ(alwaysCount, 2);
+    world.DestroyImmediate(once.gameObject());  // before the restarter they listen to
+    world.DestroyImmediate(always.gameObject());
 }
 
 TEST_F(MenuScreensTest, TransitionTitlesShowOnlyNonEmptyTextsAndNeverWait) {

@@ -12,13 +12,14 @@
 #include "game/hints/interface/IHintsManager.h"
 #include "game/puzzles/interface/IPasswordsProvider.h"
 #include "ui/framework/interface/ICanvasRoot.h"
+#include "ui/hud/interface/IRecipeMessage.h"
 
 namespace Zundrel::Views {
 
 // A recipe or a code clue on the multiple-lines view: a title and one localised line per key, "{0}"
 // in each line standing for the level code (isPassword) or for its character at the line's place. The
 // first showing also hands the recipe to the hints diary when appearInRecipeHint is set.
-class ShowRecipeMessage final : public Engine::Component {
+class ShowRecipeMessage final : public Engine::Component, public IRecipeMessage {
 public:
     std::vector<std::string> texts;
     std::string title;
@@ -45,10 +46,12 @@ public:
     }
 
     // Both end at once; the recipe stays up until Hide.
-    Engine::Task<> Show(Engine::CancellationToken token);
-    Engine::Task<> Hide(Engine::CancellationToken token);
+    Engine::Task<> Show(Engine::CancellationToken token) override;
+    Engine::Task<> Hide(Engine::CancellationToken token) override;
     // The lines as shown.
-    std::vector<std::string> GetFinalTexts();
+    std::vector<std::string> GetFinalTexts() override;
+    const std::string& Title() const override { return title; }
+    const std::string& PasswordID() const override { return passwordID; }
 
 private:
     std::string Localized(const std::string& key) const;

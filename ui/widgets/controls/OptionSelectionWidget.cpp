@@ -28,6 +28,20 @@ SelectOption* OptionSelectionWidget::GetOption(int id) const {
     return options[static_cast<size_t>(id)].Get();
 }
 
+void OptionSelectionWidget::SelectOptionAt(int position) {
+    if (SelectOption* option = GetOption(position)) {
+        option->InteractSelectOption();
+    }
+}
+
+void OptionSelectionWidget::SetOptionInteractable(int position, bool interactable) {
+    if (auto* option = dynamic_cast<SelectOptionsButtonSource*>(GetOption(position))) {
+        if (Engine::Button* button = option->button.Get()) {
+            button->interactable = interactable;
+        }
+    }
+}
+
 void OptionSelectionWidget::RefreshValue() {
     selected = LoadInt();
     OnOptionSelected(selected);

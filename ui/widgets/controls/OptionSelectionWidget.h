@@ -8,13 +8,14 @@
 #include "engine/tween/Tween.h"
 #include "foundation/interface/IPauseController.h"
 #include "ui/widgets/controls/SelectOption.h"
+#include "ui/widgets/interface/IOptionSelection.h"
 #include "ui/widgets/interface/Widget.h"
 
 namespace Zundrel::UI::Widgets {
 
 // A row of options bound to an int property: the option whose value equals the stored one is selected.
 // Every load announces the value, so the screens and companions always hear it once per load.
-class OptionSelectionWidget : public Widget, public IIntWidget {
+class OptionSelectionWidget : public Widget, public IIntWidget, public IOptionSelection {
 public:
     int selected = 0;
     std::vector<Engine::Ref<SelectOption>> options;
@@ -32,6 +33,11 @@ public:
     virtual void OnOptionSelected(int optionValue);
     // The option at list position id (not the option of value id); null outside the list.
     SelectOption* GetOption(int id) const;
+
+    int SelectedOption() const override { return selected; }
+    void SelectOptionAt(int position) override;
+    void SetOptionInteractable(int position, bool interactable) override;
+    Engine::Event<>& OnSelectionChanged() override { return OnUpdateValue(); }
 
     void RefreshValue() override;
     void SetInteractable(bool) override {}

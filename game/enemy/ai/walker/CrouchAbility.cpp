@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+#include "engine/trace/Trace.h"
+
 namespace Zundrel::Game::IA::Enemy::Abilities {
 namespace {
 
@@ -52,6 +55,7 @@ void CrouchAbility::StartCrouching() {
     if (IEnemyWalker* walker = enemyWalker_.Get()) {
         walker->OnStartCrouching();
     }
+    TracePace("Crouch");
 }
 
 void CrouchAbility::StopCrouching() {
@@ -61,6 +65,17 @@ void CrouchAbility::StopCrouching() {
     if (IEnemyAnimator* animator = enemyAnimator_.Get()) {
         animator->StopCrouching();
     }
+    TracePace("StandUp");
+}
+
+void CrouchAbility::TracePace(std::string_view what) const {
+    if (!Engine::Trace::IsEnabled()) {
+        return;
+    }
+    const IEnemyWalker* walker = enemyWalker_.Get();
+    Engine::Trace::Record("enemy", what,
+                          {{"enemy", gameObject().name},
+                           {"speed", Engine::Trace::Metres(walker != nullptr ? walker->Speed() : 0.0f)}});
 }
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities

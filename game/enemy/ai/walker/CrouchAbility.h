@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,8 @@ public:
 private:
     void StartCrouching();
     void StopCrouching();
+    // The walker's pace after each change, in the trace.
+    void TracePace(std::string_view what) const;
 
     Engine::InterfaceRef<IEnemyAnimator> enemyAnimator_;
     Engine::InterfaceRef<IEnemyWalker> enemyWalker_;

@@ -73,25 +73,11 @@ void ShowHintButtonOnSelect::ClickView() {
 
 void ShowHintButtonOnPlayerGrabDrop::Start() {
     ShowUIButtonOnPlayerGrabDrop::Start();
-    if (!conditions.has_value()) {
-        return;
-    }
-    for (const Engine::Ref<Views::ShowViewCondition>& condition : *conditions) {
-        dirtyHandles_.push_back(condition
-                                    ? condition->OnConditionsDirtyEvent().Add([this] { OnConditionsDirty(); })
-                                    : Engine::EventHandle{});
-    }
+    dirtyHandlers_.Add(conditions, [this] { OnConditionsDirty(); });
 }
 
 void ShowHintButtonOnPlayerGrabDrop::OnDestroy() {
-    if (conditions.has_value()) {
-        for (size_t i = 0; i < dirtyHandles_.size() && i < conditions->size(); ++i) {
-            if (const Engine::Ref<Views::ShowViewCondition>& condition = (*conditions)[i]) {
-                condition->OnConditionsDirtyEvent().Remove(dirtyHandles_[i]);
-            }
-        }
-    }
-    dirtyHandles_.clear();
+    dirtyHandlers_.Remove(conditions);
     ShowUIButtonOnPlayerGrabDrop::OnDestroy();
 }
 

@@ -11,6 +11,7 @@
 #include "game/hints/interface/IInteractableHint.h"
 #include "game/interaction/reactions/buttons/ShowUIButton.h"
 #include "ui/framework/interface/ICanvasRoot.h"
+#include "ui/framework/interface/IShowViewCondition.h"
 
 namespace Zundrel::Game::Interaction {
 
@@ -92,7 +93,7 @@ private:
     void UnlockHint();
     bool DescriptionUnlocked(const Scriptables::Items::IItemData& itemData) const;
 
-    std::vector<Engine::EventHandle> dirtyHandles_;  // one per condition, in list order
+    Views::ConditionDirtyHandlers dirtyHandlers_;
 };
 
 }  // namespace Zundrel::Game::Interaction

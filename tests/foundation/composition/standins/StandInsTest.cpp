@@ -47,7 +47,7 @@ TEST_F(StandInsTest, OnlyTheStandInsTheDataNamesAreRegistered) {
     Write(
         "templates/Transition.template.json",
         R"({"objects": [{"id": 1, "name": "Transition", "components": [{"type": "StandInPlayerInput"}]}]})");
-    Write("Hints.asset.json", R"({"type": "HintsStandIn", "fields": {}})");
+    Write("Hints.asset.json", R"({"type": "CurrencyStandIn", "fields": {}})");
     Write("Broken.scene.json", R"({"objects": [{"components": [{"type": "StandInMainMenu"})");
 
     Engine::TypeRegistry registry;
@@ -56,7 +56,7 @@ TEST_F(StandInsTest, OnlyTheStandInsTheDataNamesAreRegistered) {
     EXPECT_EQ(used, (std::vector<std::string>{"StandInEnemy", "StandInPlayerInput"}));
     EXPECT_NE(registry.FindComponent("StandInPlayerInput"), nullptr);
     EXPECT_NE(registry.FindComponent("StandInEnemy"), nullptr);
-    for (const char* left : {"HintsStandIn", "StandInMainMenu", "CurrencyStandIn", "ExtraLifePopupStandIn"}) {
+    for (const char* left : {"StandInMainMenu", "CurrencyStandIn", "ExtraLifePopupStandIn"}) {
         EXPECT_EQ(registry.FindComponent(left), nullptr) << left;
     }
     EXPECT_EQ(StandInsInUseLine(used), "Stand-ins in use: StandInEnemy, StandInPlayerInput");

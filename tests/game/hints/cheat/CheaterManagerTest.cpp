@@ -77,6 +77,17 @@ public:
     Engine::Event<const std::string&>& OnCheat() override { return onCheat; }
     Engine::Event<const std::string&, bool>& OnRadar() override { return onRadar; }
     Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
+    // The screen's entries and pages play no part here.
+    Engine::Event<>& OnCloseHintsViewActionBegin() override { return onClose; }
+    const std::vector<Vorn::Game::Hints::IHintModule*>& Modules() const override { return modules; }
+    Vorn::Game::Hints::IHintModule* SelectedModule() const override { return nullptr; }
+    void SelectItemAndShow(const Scriptables::Items::IItemData*) override {}
+    void SelectPuzleAndShow(const Scriptables::Puzles::IPuzleData*) override {}
+    void SelectItem(const Scriptables::Items::IItemData*) override {}
+    void SelectPuzle(const Scriptables::Puzles::IPuzleData*) override {}
+    void Init() override {}
+    Engine::Event<> onClose;
+    std::vector<Vorn::Game::Hints::IHintModule*> modules;
 };
 
 std::shared_ptr<Scriptables::Items::ItemDataAsset> ItemAsset(const std::string& name) {
@@ -250,6 +261,45 @@ TEST_F(CheaterManagerTest, AnInSceneItemIsTakenWhenOffOnlyIfTheElementSaysSo) {
         EXPECT_EQ(grabber.currentItem, getIfNotActive ? &lamp : nullptr);
         EXPECT_EQ(object.activeSelf(), getIfNotActive);
     }
+}
+
+TEST_F(CheaterManagerTest, PositionProvidersStandInForAnItemThatIsOffOrNotReadyYet) {
+    FakeGrabbableComponent& key = Item("Key", true);
+    key.gameObject().transform().SetPosition({1, 0, 1});
+    FakeGrabbableComponent& spare = Item("Spare", false);
+    spare.gameObject().transform().SetPosition({3, 0, 3});
+    auto& elsewhere = Object("Elsewhere");
+    elsewhere.transform().SetPosition({2, 0, 2});
+    auto& holder = Object("Providers");
+    auto& altTransform = holder.AddComponent<CheatItemPositionAltTransformProvider>();
+    altTransform.elementTransformIfNotActive = &elsewhere;
+    auto& altAsset = holder.AddComponent<CheatItemPositionAltAssetProvider>();
+    altAsset.altItemDataAsset = ItemAsset("Spare");
+    altAsset.itemsFacade = &items;
+    auto& altEvent = holder.AddComponent<CheatItemPositionAltTransformIfCheckableEventProvider>();
+    altEvent.elementTransformIfEventNotAchieved = &elsewhere;
+    altEvent.checkableEventName = "KeyFound";
+    altEvent.checkableEventsProvider = &checkables;
+
+    struct Case {
+        ICheatItemPositionProvider* provider;
+        bool keyActive;
+        bool eventAchieved;
+        Engine::Vector3 expected;
+    };
+    const Case cases[] = {
+        {&altTransform, true, false, {1, 0, 1}}, {&altTransform, false, false, {2, 0, 2}},
+        {&altAsset, true, false, {1, 0, 1}},     {&altAsset, false, false, {3, 0, 3}},
+        {&altEvent, true, false, {2, 0, 2}},     {&altEvent, false, true, {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        key.gameObject().SetActive(c.keyActive);
+        if (c.eventAchieved) {
+            checkables.GetCheckableEvent("KeyFound")->Achieve();
+        }
+        EXPECT_EQ(c.provider->GetItemPosition(&key), c.expected) << c.keyActive << c.eventAchieved;
+    }
+    EXPECT_FALSE(spare.gameObject().activeSelf()) << "asking where the other item lies does not switch it on";
 }
 
 TEST_F(CheaterManagerTest, ThePuzzleCheatCarriesThePlayerBehindTheTransitionAndLeavesGhostsUnseen) {

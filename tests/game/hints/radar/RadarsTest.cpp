@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "game/hints/cheat/CheaterManager.h"
 #include "game/hints/radar/DrawNavmeshPath.h"
 #include "game/hints/radar/RadarZones.h"
 #include "game/hints/radar/Radars.h"
+#include "game/hints/routes/RouteHintsManager.h"
 #include "tests/engine/navigation/NavTestLevels.h"
 #include "tests/game/hints/HintsFixture.h"
 
@@ -54,21 +56,29 @@ public:
     Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
 };
 
-// The route hints manager as the route radars hear it.
-class FakeRouteHints final : public Game::Input::Testing::FakeWindow,
-                             public Vorn::Game::Hints::Routes::IRouteHintsManager,
-                             public IRadarListener {
+// Raises the cutscene begin and end a test asks for.
+class FakeCutscenes final : public Game::Cutscenes::ICutsceneManager {
 public:
-    Engine::Event<> onHint, onStopRadar;
-    Engine::Event<const std::string&, bool> onRadar, onAdvancedRadar;
-    Engine::Event<>& OnHint() override { return onHint; }
-    Engine::Event<>& OnStopRadar() override { return onStopRadar; }
-    Engine::Event<const std::string&, bool>& OnRadar() override { return onRadar; }
-    Engine::Event<const std::string&, bool>& OnAdvancedRadar() override { return onAdvancedRadar; }
-    void DoRadar(const std::string& name, bool enable) {
-        onRadar.Invoke(name, enable);
-        onAdvancedRadar.Invoke(name, enable);
+    Engine::Event<> begin, skip, end;
+    const std::vector<Game::Cutscenes::ICutscene*>& Cutscenes() const override { return none_; }
+    Engine::Task<> PlayCutscene(const std::string&, float, bool, bool, Engine::CancellationToken) override {
+        return Engine::CompletedTask();
     }
+    bool IsPlaying() const override { return false; }
+    Engine::Event<>& OnCutsceneBegin() override { return begin; }
+    Engine::Event<>& OnCutsceneSkip() override { return skip; }
+    Engine::Event<>& OnCutsceneEnd() override { return end; }
+    void StopCutscene(const std::string&) override {}
+    void StopCutscenes() override {}
+    Engine::Task<> PlayCutscene(Game::Cutscenes::ICutscene*, float, bool, bool,
+                                Engine::CancellationToken) override {
+        return Engine::CompletedTask();
+    }
+    const std::string& LastCutscenePlayedName() const override { return name_; }
+
+private:
+    std::vector<Game::Cutscenes::ICutscene*> none_;
+    std::string name_;
 };
 
 class RadarsTest : public ::testing::Test, protected HintsWorld {
@@ -102,6 +112,7 @@ protected:
     }
     void PlaceTarget(Engine::Vector3 position) { element->transform().SetPosition(position); }
 
+    FakeCutscenes cutscenes;
     CheaterManager* cheater = nullptr;
     TargetElement* element = nullptr;
     FakeRadarView* view = nullptr;
@@ -160,6 +171,30 @@ TEST_F(RadarsTest, ARequestForNoSingleElementShowsNothingAndTheRadarStopsOnDeath
     listener->onRadar.Invoke("Hammer", true);
     listener->onRadar.Invoke("Hammer", false);
     EXPECT_FALSE(radar.RadarActive());
+}
+
+TEST_F(RadarsTest, ACutscenePausesAndResumesTheBasicRadarOnlyWhileItsSwitchIsOn) {
+    auto& radar = Radar<RadarManager>();
+    radar.cutscenesManager = &cutscenes;
+    Frames(1);
+    restarter.onStartLevel.Invoke();
+    PlaceTarget({20, 0, 0});
+    settings.radarEnable = true;
+    listener->onRadar.Invoke("Hammer", true);
+    cutscenes.begin.Invoke();
+    EXPECT_FALSE(radar.RadarActive());
+    EXPECT_FALSE(view->Visible());
+    cutscenes.end.Invoke();
+    Frames(3);
+    EXPECT_TRUE(radar.RadarActive());
+    EXPECT_TRUE(view->Visible());
+
+    listener->onRadar.Invoke("Hammer", false);
+    EXPECT_FALSE(settings.radarEnable);
+    cutscenes.begin.Invoke();
+    cutscenes.end.Invoke();
+    EXPECT_FALSE(radar.RadarActive()) << "a radar switched off stays off after a cutscene";
+    world.DestroyImmediate(radar.gameObject());
 }
 
 TEST_F(RadarsTest, TheRadarStopsOnItsCheckableEvents) {
@@ -225,7 +260,9 @@ protected:
     }
     ~DrawPathTest() override { mesh.Uninstall(world, loop); }
 
-    FakeRouteHints route;
+    // The real route hints manager, as the route radars hear it.
+    Vorn::Game::Hints::Routes::RouteHintsManager& route =
+        Object("RouteHints").AddComponent<Vorn::Game::Hints::Routes::RouteHintsManager>();
     Engine::NavMesh mesh{Engine::NavTestLevels::TestSettings()};
     Engine::LineRenderer* line = nullptr;
     Game::Hints::DrawNavmeshPath* draw = nullptr;
@@ -312,7 +349,7 @@ TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint
     Frames(2);
     EXPECT_TRUE(basic.RadarActive()) << "no stop on distance for the route radar";
     EXPECT_TRUE(advanced.RadarActive());
-    route.onHint.Invoke();
+    route.OnHint().Invoke();
     EXPECT_FALSE(basic.RadarActive());
     EXPECT_FALSE(advanced.RadarActive());
     EXPECT_FALSE(settings.radarEnable);
@@ -320,7 +357,7 @@ TEST_F(DrawPathTest, RouteRadarsBothFollowTheRouteRequestAndStopAtEveryShownHint
 
     route.DoRadar("Hammer", true);
     basic.gameObject().SetActive(false);
-    route.onStopRadar.Invoke();
+    route.StopRadar();
     EXPECT_TRUE(basic.RadarActive()) << "a disabled route radar does not hear the route";
     EXPECT_FALSE(advanced.RadarActive());
     // Gone before the route they listen to.
