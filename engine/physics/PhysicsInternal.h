@@ -202,9 +202,15 @@ private:
     void Deliver(const ContactEntry& entry, Event event);
     ContactEntry* Find(uint64_t key);
 
-    std::vector<ContactEntry> entries_;  // sorted by key
-    std::vector<ContactEntry> samples_;  // this step's touching pairs, then the next table
-    std::vector<ContactEntry> exits_;    // pairs that stopped touching this step
+    struct SampleOrder {
+        uint64_t key = 0;
+        uint32_t sequence = 0;  // index in gathered_
+    };
+    std::vector<ContactEntry> entries_;   // sorted by key
+    std::vector<ContactEntry> gathered_;  // this step's touching points, one entry each, in manifold order
+    std::vector<SampleOrder> order_;      // gathered_ by key, then sequence
+    std::vector<ContactEntry> samples_;   // this step's touching pairs, then the next table
+    std::vector<ContactEntry> exits_;     // pairs that stopped touching this step
     std::vector<uint64_t> enters_;
     std::vector<uint64_t> stays_;
     bool updating_ = false;
