@@ -34,6 +34,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, ui
     c.owner_ = this;
     c.callbacks_ = callbacks;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (live_ && activeInHierarchy_) {
         c.awoken_ = true;
         Guarded(c, "Awake", [&] { c.Awake(); });

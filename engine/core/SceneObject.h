@@ -52,6 +52,8 @@ public:
     Component& AttachComponent(std::unique_ptr<Component> component, uint8_t callbacks);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so lookups over the list can be kept until then.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     template <class T>
     T* GetComponent() const {
@@ -156,6 +158,7 @@ private:
     Scene* scene_;  // the scene whose hierarchy holds this object
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;  // in the order they were added
+    uint32_t componentsVersion_ = 0;                      // bumped by every add and removal
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // false until live and every parent is active

@@ -287,6 +287,7 @@ void World::DestroyComponentNow(Component& c) {
     auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != comps.end()) {
         comps.erase(it);
+        ++owner.componentsVersion_;
     }
 }
 

@@ -249,6 +249,8 @@ public:
                 return;
             }
             const Ref<SceneObject> object(&cc->gameObject());
+            // By component index over the list as it stands at each call, so a handler that adds or
+            // removes components moves the walk as it always did.
             for (size_t k = 0;; ++k) {
                 SceneObject* o = object.Get();
                 Collider* other = h.collider.Get();
@@ -256,9 +258,14 @@ public:
                     k >= o->components().size() || o->IsBeingDestroyed() || !o->activeInHierarchy()) {
                     break;
                 }
-                Component* c = o->components()[k].get();
-                auto* handler = dynamic_cast<IControllerColliderHitHandler*>(c);
-                if (handler == nullptr || !c->isActiveAndEnabled() || c->IsBeingDestroyed()) {
+                const ColliderProxy::HitHandler* next = NextHandler(*self.Get(), *o, k);
+                if (next == nullptr) {
+                    break;
+                }
+                k = next->index;
+                Component* c = next->component;
+                IControllerColliderHitHandler* handler = next->handler;
+                if (!c->isActiveAndEnabled() || c->IsBeingDestroyed()) {
                     continue;
                 }
                 ControllerColliderHit hit;
@@ -275,6 +282,40 @@ public:
     }
 
 private:
+    // The first hit handler at component index `from` or later; the list of them is found once and
+    // kept on the controller's proxy until the object's components change.
+    const ColliderProxy::HitHandler* NextHandler(CharacterController& cc, const SceneObject& o, size_t from) {
+        ColliderProxy* proxy = PhysicsImpl::ProxyOf(cc);
+        if (proxy == nullptr) {
+            // Taken out of the world by an earlier handler: look it up directly.
+            const auto& components = o.components();
+            for (size_t k = from; k < components.size(); ++k) {
+                if (auto* handler = dynamic_cast<IControllerColliderHitHandler*>(components[k].get())) {
+                    looseHandler_ = {k, components[k].get(), handler};
+                    return &looseHandler_;
+                }
+            }
+            return nullptr;
+        }
+        if (!proxy->hitHandlersFound || proxy->hitHandlersVersion != o.componentsVersion()) {
+            proxy->hitHandlers.clear();
+            const auto& components = o.components();
+            for (size_t k = 0; k < components.size(); ++k) {
+                if (auto* handler = dynamic_cast<IControllerColliderHitHandler*>(components[k].get())) {
+                    proxy->hitHandlers.push_back({k, components[k].get(), handler});
+                }
+            }
+            proxy->hitHandlersVersion = o.componentsVersion();
+            proxy->hitHandlersFound = true;
+        }
+        for (const ColliderProxy::HitHandler& entry : proxy->hitHandlers) {
+            if (entry.index >= from) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
     static QueryFilter MakeFilter(const CharacterController& cc, const btCollisionObject* self) {
         QueryFilter f;
         f.layerMask = kAllLayers;
@@ -430,6 +471,7 @@ private:
     float feetY_ = 0.0f;  // bottom of the capsule at the start of the move
     std::array<RecordedHit, kMaxHits> hits_{};
     int hitCount_ = 0;
+    ColliderProxy::HitHandler looseHandler_;  // NextHandler's answer without a proxy
 };
 
 }  // namespace

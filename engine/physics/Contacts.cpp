@@ -61,7 +61,7 @@ ContactEntry* ContactTracker::Find(uint64_t key) {
 }
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
-    samples_.clear();
+    gathered_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -100,22 +100,26 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
             s.pointOnB[0] = FromBt(zeroIsA ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
             s.normalToA[0] = zeroIsA ? normalTo0 : -normalTo0;
             s.separation[0] = pt.getDistance();
-            s.sequence = static_cast<uint32_t>(samples_.size());
+            s.sequence = static_cast<uint32_t>(gathered_.size());
             s.impulse = zeroIsA ? impulseOn0 : -impulseOn0;
-            samples_.push_back(s);
+            gathered_.push_back(s);
         }
     }
-    // Manifold order breaks ties, so the merged points come out the same every run (and
-    // std::sort, unlike stable_sort, needs no scratch buffer).
-    std::sort(samples_.begin(), samples_.end(), [](const ContactEntry& x, const ContactEntry& y) {
+    // Manifold order breaks ties, so the merged points come out the same every run (and std::sort, unlike
+    // stable_sort, needs no scratch buffer). The keys are sorted, not the large entries.
+    order_.clear();
+    for (const ContactEntry& s : gathered_) {
+        order_.push_back({s.key, s.sequence});
+    }
+    std::sort(order_.begin(), order_.end(), [](const SampleOrder& x, const SampleOrder& y) {
         return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
     });
     // One entry per collider pair, with up to kMaxContacts points.
-    size_t out = 0;
-    for (size_t i = 0; i < samples_.size(); ++i) {
-        if (out > 0 && samples_[out - 1].key == samples_[i].key) {
-            ContactEntry& merged = samples_[out - 1];
-            const ContactEntry& s = samples_[i];
+    samples_.clear();
+    for (const SampleOrder& o : order_) {
+        const ContactEntry& s = gathered_[o.sequence];
+        if (!samples_.empty() && samples_.back().key == s.key) {
+            ContactEntry& merged = samples_.back();
             merged.impulse += s.impulse;
             if (merged.count < Collision::kMaxContacts) {
                 const auto n = static_cast<size_t>(merged.count++);
@@ -126,12 +130,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
             }
             continue;
         }
-        if (out != i) {
-            samples_[out] = samples_[i];
-        }
-        ++out;
+        samples_.push_back(s);
     }
-    samples_.resize(out);
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher) {

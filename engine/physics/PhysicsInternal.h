@@ -117,6 +117,16 @@ struct ColliderProxy : PhysicsObject {
     bool refused = false;     // bad fields or transform: out of the simulation until fixed
     bool shapeDirty = false;  // MarkShapeDirty asked for a rebuild
     bool movable = true;      // object not marked static: synced before queries
+
+    // A controller's hit handlers among its object's components, found once per change of the list.
+    struct HitHandler {
+        size_t index = 0;  // in the object's components
+        Component* component = nullptr;
+        IControllerColliderHitHandler* handler = nullptr;
+    };
+    std::vector<HitHandler> hitHandlers;
+    uint32_t hitHandlersVersion = 0;
+    bool hitHandlersFound = false;
 };
 
 // One registered rigid body.
@@ -192,9 +202,15 @@ private:
     void Deliver(const ContactEntry& entry, Event event);
     ContactEntry* Find(uint64_t key);
 
-    std::vector<ContactEntry> entries_;  // sorted by key
-    std::vector<ContactEntry> samples_;  // this step's touching pairs, then the next table
-    std::vector<ContactEntry> exits_;    // pairs that stopped touching this step
+    struct SampleOrder {
+        uint64_t key = 0;
+        uint32_t sequence = 0;  // index in gathered_
+    };
+    std::vector<ContactEntry> entries_;   // sorted by key
+    std::vector<ContactEntry> gathered_;  // this step's touching points, one entry each, in manifold order
+    std::vector<SampleOrder> order_;      // gathered_ by key, then sequence
+    std::vector<ContactEntry> samples_;   // this step's touching pairs, then the next table
+    std::vector<ContactEntry> exits_;     // pairs that stopped touching this step
     std::vector<uint64_t> enters_;
     std::vector<uint64_t> stays_;
     bool updating_ = false;
@@ -278,6 +294,9 @@ struct PhysicsImpl {
     static ShapeKey KeyOf(const Collider& collider, const Vector3& scale);
     // Builds proxy.shape from the collider's fields and scale; false with a reason when refused.
     static bool BuildShape(ColliderProxy& proxy, const Vector3& scale, std::string& reason);
+    // A controller whose height alone changed (a stance change, its tween) keeps its capsule and its
+    // broadphase proxy: the capsule is resized in place. False when it needs a new shape.
+    static bool ResizeControllerCapsule(ColliderProxy& proxy, const Vector3& scale);
     // World pose of the shape (centre applied) and the object's scale.
     static bool ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation, Vector3& scale);
 
@@ -290,6 +309,7 @@ struct PhysicsImpl {
     static ColliderProxy* Resolve(const btCollisionObject* object, int childIndex);
     static ColliderProxy* ResolveShape(const btCollisionObject* object, const btCollisionShape* shape,
                                        int childIndex);
+    static ColliderProxy* ProxyOf(const Collider& collider) { return collider.proxy_; }
     static const PhysicsObject* InfoOf(const btCollisionObject* object) {
         return static_cast<const PhysicsObject*>(object->getUserPointer());
     }

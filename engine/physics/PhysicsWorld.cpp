@@ -258,6 +258,19 @@ bool PhysicsImpl::SyncCollider(ColliderProxy& p, bool& bodyDirty) {
     const bool controller = c.type() == ColliderType::CharacterController;
     const bool blocks = !controller || static_cast<const CharacterController&>(c).detectCollisions;
     const int layer = o.layer();
+    if (!(key == p.key) && layer == p.layer && blocks == p.blocksBodies && c.isTrigger == p.isTriggerField &&
+        ResizeControllerCapsule(p, scale)) {
+        p.key = key;
+        p.position = position;
+        p.rotation = rotation;
+        if (p.object != nullptr) {
+            p.object->setWorldTransform(ToBt(position, rotation));
+            if (p.inWorld) {
+                dynamics.updateSingleAabb(p.object.get());
+            }
+        }
+        return true;
+    }
     if (p.refused || p.shapeDirty || !(key == p.key)) {
         Detach(p);
         p.key = key;

@@ -159,6 +159,29 @@ bool PhysicsImpl::ShapePose(const Collider& c, Vector3& position, Quaternion& ro
     return IsFinite(position) && IsFinite(rotation) && IsFinite(scale);
 }
 
+bool PhysicsImpl::ResizeControllerCapsule(ColliderProxy& p, const Vector3& scale) {
+    const Collider& c = *p.collider;
+    if (c.type() != ColliderType::CharacterController || p.shape == nullptr ||
+        p.shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE || p.refused || p.shapeDirty || p.inCompound) {
+        return false;
+    }
+    const auto& k = static_cast<const CharacterController&>(c);
+    if (!Positive(k.radius) || !Positive(k.height)) {
+        return false;
+    }
+    auto& capsule = static_cast<btCapsuleShape&>(*p.shape);
+    const float r = k.radius * std::max(scale.x, scale.z);
+    const float h = std::max(k.height * scale.y, 2.0f * r);
+    const float cylinder = h - 2.0f * r;
+    // The radius is the capsule's margin and cannot change in place; a sphere is another shape.
+    if (!Positive(r) || r != capsule.getRadius() || !(cylinder >= 1e-5f) || !std::isfinite(cylinder)) {
+        return false;
+    }
+    capsule.setImplicitShapeDimensions(btVector3(r, 0.5f * cylinder, r));
+    p.volume = kPi * r * r * cylinder + 4.0f / 3.0f * kPi * r * r * r;
+    return true;
+}
+
 ShapeKey PhysicsImpl::KeyOf(const Collider& c, const Vector3& scale) {
     ShapeKey key;
     auto& v = key.values;

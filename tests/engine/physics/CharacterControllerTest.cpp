@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -203,6 +205,51 @@ TEST_F(CharacterControllerTest, CrouchesUnderALowCeilingAndStandsOnlyWhereThereI
     EXPECT_NEAR(cc->bounds().max().y, kSkin + 2.0f, 0.01f);
 }
 
+TEST_F(CharacterControllerTest, AStanceChangeResizesTheCapsuleInPlaceAndARadiusChangeRebuildsIt) {
+    // The controller's Bullet object: the only capsule here.
+    auto capsuleObject = [&]() -> const btCollisionObject* {
+        const btCollisionObjectArray& objects = physics.bulletWorld().getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (objects[i]->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+                return objects[i];
+            }
+        }
+        return nullptr;
+    };
+    auto topSeenFromAbove = [&] {
+        const RaycastHit hit = physics.Raycast({0, 5, 0}, {0, -1, 0}, 10.0f, kAllLayers);
+        return hit.collider == cc ? hit.point.y : -1.0f;
+    };
+    const btCollisionObject* object = capsuleObject();
+    ASSERT_NE(object, nullptr);
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    const float feet = Feet().y;
+    EXPECT_NEAR(topSeenFromAbove(), feet + 2.0f, 1e-3f);
+
+    for (int round = 0; round < 2; ++round) {
+        cc->height = 1.2f;
+        cc->center = {0, 0.6f, 0};
+        Walk({0, 0, 0}, 2);
+        EXPECT_NEAR(topSeenFromAbove(), feet + 1.2f, 1e-3f) << "round " << round;
+        cc->height = 2.0f;
+        cc->center = {0, 1, 0};
+        Walk({0, 0, 0}, 2);
+        EXPECT_NEAR(topSeenFromAbove(), feet + 2.0f, 1e-3f) << "round " << round;
+        EXPECT_EQ(capsuleObject(), object);
+        EXPECT_EQ(object->getCollisionShape(), shape) << "the same capsule, resized";
+        EXPECT_EQ(object->getBroadphaseHandle(), proxy) << "the same broadphase proxy";
+        EXPECT_NEAR(Feet().y, feet, 1e-3f);
+    }
+
+    cc->radius = 0.3f;
+    Walk({0, 0, 0}, 2);
+    ASSERT_NE(capsuleObject(), nullptr);
+    EXPECT_NEAR(static_cast<const btCapsuleShape*>(capsuleObject()->getCollisionShape())->getRadius(), 0.3f,
+                1e-6f);
+    EXPECT_NEAR(topSeenFromAbove(), feet + 2.0f, 1e-3f);
+}
+
 TEST_F(CharacterControllerTest, PushesBodiesThroughItsHitCallback) {
     SceneObject& crate = Object("Crate", {0, 0.5f, 2});
     Rigidbody& rb = Body(crate);
@@ -221,6 +268,26 @@ TEST_F(CharacterControllerTest, PushesBodiesThroughItsHitCallback) {
         }
     }
     EXPECT_TRUE(crateHit);
+}
+
+TEST_F(CharacterControllerTest, HitHandlersAddedOrRemovedLaterAreHeardFromTheNextMove) {
+    // Every move stands on the floor: each one hits it.
+    Walk({0, 0, 0}, 2);
+    HitRecorder& late = player->AddComponent<HitRecorder>();
+    recorder->hits.clear();
+    Walk({0, 0, 0}, 1);
+    EXPECT_EQ(recorder->hits.size(), 1u);
+    EXPECT_EQ(late.hits.size(), 1u) << "a handler added after the first moves";
+
+    world.Destroy(*recorder);
+    loop.Step(kStep);  // the destroy takes effect at the end of the frame
+    const size_t heard = late.hits.size();
+    cc->Move(Vector3(0, -kGravity, 0) * kStep);
+    EXPECT_EQ(late.hits.size(), heard + 1);
+
+    late.SetEnabled(false);
+    cc->Move(Vector3(0, -kGravity, 0) * kStep);
+    EXPECT_EQ(late.hits.size(), heard + 1) << "a disabled handler hears nothing";
 }
 
 TEST_F(CharacterControllerTest, RaisesTriggersAndPassesThroughIgnoredColliders) {
