@@ -1875,22 +1875,38 @@ TEST(RunnerTest, TheExecutableRunsHeadlessAndRefusesBadOptions) {
         << "no build list there";
 }
 
-// The radar's game: the hints screen switches the hammer's radar on, the trace counts the metres down as
-// the player walks to it, and the hammer's cheat closes the screen, achieves its event and hands the
-// hammer over with the pause button hidden meanwhile.
+// The radar's game, tapped on the real hints screen: unlocking the hammer's radar switches it on, the trace
+// counts the metres down as the player walks to it, and the hammer's cheat closes the screen, achieves its
+// event and hands the hammer over with the pause button hidden meanwhile. The first visit pauses the game,
+// stores each unlock (the radar's and the description's) and resumes the game on closing.
 TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenPauseButton) {
     TempFolder temp;
     const std::vector<Json> lines =
-        RunTheDemo(temp, 2000, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
+        RunTheDemo(temp, 2100, (Zundrel::Testing::SourceDir() / "data/input/Radar.input").string());
     std::vector<std::string> road;
     std::vector<int> meters;
+    std::vector<std::string> firstVisit;  // from opening the screen to the game resumed
+    const auto visiting = [&firstVisit] { return firstVisit.empty() || firstVisit.back() != "resumed"; };
     for (const Json& line : lines) {
         const std::string message = MessageOf(line);
         const std::string kind = line["kind"].get<std::string>();
         const std::string name = line["name"].get<std::string>();
+        if (visiting()) {
+            if (message == "OpenHintsView!") {
+                firstVisit.push_back("open");
+            } else if (message == "Show View before Tween HintsScreen, Paused = True") {
+                firstVisit.push_back("paused");
+            } else if (kind == "hints" && name == "HintPanelUnlocked") {
+                firstVisit.push_back("unlocked " + line["values"]["panel"].get<std::string>());
+            } else if (kind == "hints" && name == "HintsRecordStored") {
+                firstVisit.push_back("stored");
+            } else if (message == "Hide View after Tween HintsScreen, Paused = False") {
+                firstVisit.push_back("resumed");
+            }
+        }
         if (message == "OpenHintsView!") {
             road.push_back("screen opens");
-        } else if (message == "StandIn: hints screen closes") {
+        } else if (message == "Hide View HintsScreen") {
             road.push_back("screen closes");
         } else if (kind == "radar" && name == "RadarOn") {
             road.push_back("radar on " + line["values"]["element"].get<std::string>());
@@ -1908,6 +1924,8 @@ TEST(RunnerTest, TheHammersRadarCountsDownAndItsCheatHandsItOverBehindTheHiddenP
                                               "screen opens", "screen closes", "Cheat", "PauseButtonHidden",
                                               "achieve HammerCheated", "grabbed Hammer", "PauseButtonShown",
                                               "CheatDone"}));
+    EXPECT_EQ(firstVisit, (std::vector<std::string>{"open", "paused", "unlocked HintItemRadar", "stored",
+                                                    "unlocked HintItemDescription", "stored", "resumed"}));
     ASSERT_GE(meters.size(), 3u);
     EXPECT_GE(meters.front(), 4);
     EXPECT_LE(meters.back(), 1);

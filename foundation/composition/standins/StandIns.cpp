@@ -9,7 +9,6 @@
 #include "foundation/composition/standins/ExplodeOnInteractStandIn.h"
 #include "foundation/composition/standins/ExtraLifePopupStandIn.h"
 #include "foundation/composition/standins/GameStandIn.h"
-#include "foundation/composition/standins/HintsScreenStandIn.h"
 #include "foundation/composition/standins/ResetOnNewDay.h"
 #include "game/flow/loop/standins/LoopStandIns.h"
 
@@ -22,7 +21,6 @@ using Game::StandIns::StandInType;
 std::vector<StandInType> StandInTypes() {
     std::vector<StandInType> types = {
         {"GameStandIn", &RegisterStandIn<GameStandIn>},
-        {"HintsScreenStandIn", &RegisterInjectableStandIn<HintsScreenStandIn>},
         {"ResetOnNewDay", &RegisterInjectableStandIn<ResetOnNewDay>},
         {"PopulateCollectablesStandIn", &RegisterInjectableStandIn<PopulateCollectablesStandIn>},
         {"ExplodeOnInteractStandIn", &RegisterStandIn<ExplodeOnInteractStandIn>},
