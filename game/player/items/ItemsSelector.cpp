@@ -40,14 +40,42 @@ void ItemsSelector::Update() {
         Engine::Log::Info("Hitting " + hit.collider->gameObject().name);
     }
     if (hit.collider != nullptr) {
-        const Engine::SceneObject& hitObject =
+        Engine::SceneObject& hitObject =
             hit.rigidbody != nullptr ? hit.rigidbody->gameObject() : hit.collider->gameObject();
-        if (auto* selectable = hitObject.GetComponent<Interaction::ISelectable>()) {
+        if (auto* selectable = SelectableOn(hitObject)) {
             SelectItem(selectable);
             return;
         }
     }
     UnselectItem();
+}
+
+Interaction::ISelectable* ItemsSelector::SelectableOn(Engine::SceneObject& object) {
+    if (lookedAt_.Get() == &object && lookedAtVersion_ == object.componentsVersion()) {
+        const Engine::Component* owner = lookedAtOwner_.Get();
+        // A destroy request leaves the component in the list; the lookup skips it.
+        if (lookedAtSelectable_ == nullptr || !lookedAtIsComponent_ ||
+            (owner != nullptr && !owner->IsBeingDestroyed())) {
+            return lookedAtSelectable_;
+        }
+    }
+    lookedAt_ = &object;
+    lookedAtVersion_ = object.componentsVersion();
+    lookedAtSelectable_ = object.GetComponent<Interaction::ISelectable>();
+    Engine::Component* owner =
+        lookedAtSelectable_ != nullptr ? Engine::ComponentOf(lookedAtSelectable_) : nullptr;
+    lookedAtOwner_ = owner;
+    lookedAtIsComponent_ = owner != nullptr;
+    return lookedAtSelectable_;
+}
+
+Engine::Component* ItemsSelector::OwnerOf(Interaction::ISelectable* selectable) {
+    if (const Engine::SceneObject* object = lookedAt_.Get();
+        selectable == lookedAtSelectable_ && object != nullptr &&
+        lookedAtVersion_ == object->componentsVersion()) {
+        return lookedAtIsComponent_ ? lookedAtOwner_.Get() : nullptr;
+    }
+    return Engine::ComponentOf(selectable);
 }
 
 Interaction::ISelectable* ItemsSelector::ItemSelected() const {
@@ -91,7 +119,7 @@ void ItemsSelector::SelectItem(Interaction::ISelectable* selectable) {
         Engine::Trace::Record("items", "Selected", {{"item", selectable->ItemName()}});
     }
     itemSelected_ = selectable;
-    auto* owner = Engine::ComponentOf(selectable);
+    Engine::Component* owner = OwnerOf(selectable);
     selectedOwner_ = owner;
     selectedIsComponent_ = owner != nullptr;
     selectable->Select();

@@ -52,6 +52,11 @@ public:
 
 private:
     void SetLastHit(const Engine::RaycastHit& hit);
+    // The object's selectable, looked up again only when the ray meets another object or that object's
+    // components change, so a steady look casts nothing.
+    Interaction::ISelectable* SelectableOn(Engine::SceneObject& object);
+    // The selectable as a component (null when it is not one), without a cast when it is the one looked at.
+    Engine::Component* OwnerOf(Interaction::ISelectable* selectable);
 
     Localization::ILocalizationService* localizationService_ = nullptr;
     Engine::Ref<Engine::RectTransform> pointerTransform_;  // the crosshair
@@ -65,6 +70,11 @@ private:
     Engine::Event<> onItemUnselected_;
     bool canSelect_ = false;
     bool reportedNoCamera_ = false;
+    Engine::Ref<Engine::SceneObject> lookedAt_;  // the object SelectableOn last looked up
+    uint32_t lookedAtVersion_ = 0;               // its components' version then
+    Interaction::ISelectable* lookedAtSelectable_ = nullptr;
+    Engine::Ref<Engine::Component> lookedAtOwner_;  // lookedAtSelectable_ as a component
+    bool lookedAtIsComponent_ = false;
 };
 
 }  // namespace Zundrel::Game::Player

@@ -180,6 +180,24 @@ TEST_F(ItemsSelectorTest, ADestroyedSelectionIsDroppedWithoutTouchingIt) {
     EXPECT_EQ(selector->ItemSelected(), nullptr);
 }
 
+TEST_F(ItemsSelectorTest, ASelectableAddedToOrRemovedFromTheObjectLookedAtIsSeenTheNextFrame) {
+    Engine::SceneObject& box = Box("Box", {0.0f, 0.0f, 0.6f}, kItemsLayer);
+    selector->Begin();
+    Frames(2);
+    EXPECT_EQ(selector->ItemSelected(), nullptr);
+
+    FakeSelectable& late = box.AddComponent<FakeSelectable>();
+    late.itemName = "Late";
+    Frames(1);
+    EXPECT_EQ(selector->ItemSelected(), &late);
+
+    calls.clear();
+    world.Destroy(late);
+    Frames(2);
+    EXPECT_EQ(selector->ItemSelected(), nullptr);
+    EXPECT_EQ(calls, (Log{"OnItemUnselected"}));
+}
+
 TEST_F(ItemsSelectorTest, TheLastHitKeptWhileStoppedForgetsAnObjectThatIsGone) {
     FakeSelectable& key = Item("Key", 0.5f);
     selector->Begin();
