@@ -43,6 +43,9 @@ void Selectable::Awake() {
     interactable_ = FindOn<IInteractable>(gameObject());
     grabbable_ = FindOn<IGrabbable>(gameObject());
     consumable_ = FindOn<IConsumable>(gameObject());
+    interactableTarget_ = dynamic_cast<IInteractable*>(interactable_.Get());
+    grabbableTarget_ = dynamic_cast<IGrabbable*>(grabbable_.Get());
+    consumableTarget_ = dynamic_cast<IConsumable*>(consumable_.Get());
     bool anySet = false;
     for (const auto& collider : colliders) {
         anySet = anySet || collider != nullptr;
@@ -57,15 +60,15 @@ void Selectable::Awake() {
 }
 
 IInteractable* Selectable::Interactable() const {
-    return dynamic_cast<IInteractable*>(interactable_.Get());
+    return interactable_.Get() != nullptr ? interactableTarget_ : nullptr;
 }
 
 IGrabbable* Selectable::Grabbable() const {
-    return dynamic_cast<IGrabbable*>(grabbable_.Get());
+    return grabbable_.Get() != nullptr ? grabbableTarget_ : nullptr;
 }
 
 IConsumable* Selectable::Consumable() const {
-    return dynamic_cast<IConsumable*>(consumable_.Get());
+    return consumable_.Get() != nullptr ? consumableTarget_ : nullptr;
 }
 
 bool Selectable::IsActive() const {

@@ -64,9 +64,13 @@ private:
 
     Utils::ICancellationTokenProvider* ctProvider_ = nullptr;
     // The first interactable, grabbable and consumable of the object, found when it is created.
+    // Found at Awake; the interface pointers are cast once there and read while the component lives.
     Engine::Ref<Engine::Component> interactable_;
     Engine::Ref<Engine::Component> grabbable_;
     Engine::Ref<Engine::Component> consumable_;
+    IInteractable* interactableTarget_ = nullptr;
+    IGrabbable* grabbableTarget_ = nullptr;
+    IConsumable* consumableTarget_ = nullptr;
     std::string localizedName_;
     bool selected_ = false;
 };
