@@ -206,6 +206,14 @@ void Tween::AddFinishListener(std::function<void(bool)> listener) const {
     }
 }
 
+void Tween::AddFinishSignal(TaskCompletionSource<bool> signal) const {
+    if (auto* r = manager_ != nullptr ? manager_->Find(*this) : nullptr) {
+        r->finishSignals.push_back(std::move(signal));
+    } else {
+        signal.TrySetResult(false);
+    }
+}
+
 // ---------------------------------------------------------------- manager
 
 TweenManager::TweenManager() {
@@ -257,7 +265,14 @@ Tween TweenManager::Create(Kind kind, float duration, const Object* target) {
     }
     Record& r = records_[index];
     const uint32_t generation = r.generation;
+    // The slot's lists keep their storage for the next tween.
+    auto listeners = std::move(r.finishListeners);
+    auto signals = std::move(r.finishSignals);
+    listeners.clear();
+    signals.clear();
     r = Record{};
+    r.finishListeners = std::move(listeners);
+    r.finishSignals = std::move(signals);
     r.generation = generation;
     r.alive = true;
     r.kind = kind;
@@ -516,6 +531,7 @@ void TweenManager::Finish(uint32_t index, bool completed, bool targetDied) {
     auto onComplete = std::move(r.onComplete);
     auto onKill = std::move(r.onKill);
     auto listeners = std::move(r.finishListeners);
+    auto signals = std::move(r.finishSignals);
     auto children = std::move(r.children);
     const uint32_t generation = r.generation;
     // The slot is reused only after the callbacks, so handles held by them stay inert.
@@ -536,10 +552,24 @@ void TweenManager::Finish(uint32_t index, bool completed, bool targetDied) {
     for (auto& listener : listeners) {
         listener(completed);
     }
+    for (auto& signal : signals) {
+        signal.TrySetResult(completed);
+    }
     Record& again = records_[index];
+    // Handed back (emptied) so the slot's next tween reuses their storage.
+    listeners.clear();
+    signals.clear();
+    if (again.finishListeners.empty()) {
+        again.finishListeners.swap(listeners);
+    }
+    if (again.finishSignals.empty()) {
+        again.finishSignals.swap(signals);
+    }
     again.generation = generation + 1 == 0 ? 1 : generation + 1;
     again.get = nullptr;
     again.set = nullptr;
+    again.getValue = nullptr;
+    again.setValue = nullptr;
     again.getRotation = nullptr;
     again.setRotation = nullptr;
     again.onStart = nullptr;
@@ -596,8 +626,11 @@ Tween TweenManager::To(std::function<float()> get, std::function<void(float)> se
     Tween t = Create(Kind::Value, duration, nullptr);
     Record& r = records_[t.index_];
     r.components = 1;
-    r.get = [get = std::move(get)] { return Widen(get()); };
-    r.set = [set = std::move(set)](const glm::vec4& v) { set(v.x); };
+    r.getValue = std::move(get);
+    r.setValue = std::move(set);
+    // A manager and an index fit std::function's own storage; a wrapped std::function would not.
+    r.get = [this, index = t.index_] { return Widen(records_[index].getValue()); };
+    r.set = [this, index = t.index_](const glm::vec4& v) { records_[index].setValue(v.x); };
     r.to = Widen(end);
     return t;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/FrameLoop.h"
@@ -65,6 +66,9 @@ public:
     // Called once when the tween ends: true when it completed, false when killed or its target died.
     // Unlike OnKill it also runs when the target died, so awaiters always wake.
     void AddFinishListener(std::function<void(bool completed)> listener) const;
+    // The same, for an awaiter: sets the source's result (completed) after the listeners, allocating
+    // nothing once the slot has held one before.
+    void AddFinishSignal(TaskCompletionSource<bool> signal) const;
 
     bool operator==(const Tween&) const = default;
 
@@ -177,6 +181,11 @@ private:
         std::function<void(const Quaternion&)> setRotation;
         std::function<void()> onStart, onUpdate, onComplete, onKill, callback;
         std::vector<std::function<void(bool)>> finishListeners;
+        std::vector<TaskCompletionSource<bool>> finishSignals;
+        // Value tweens of one float: the caller's own getter and setter, so the widened ones above
+        // only hold this manager and the slot.
+        std::function<float()> getValue;
+        std::function<void(float)> setValue;
     };
 
     Tween Create(Kind kind, float duration, const Object* target);

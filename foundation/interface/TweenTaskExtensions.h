@@ -22,7 +22,7 @@ struct TweenTaskExtensions {
             cancellationToken.Register([tween]() mutable { tween.Kill(false); });
         Engine::TaskCompletionSource<bool> finished;
         // Called at once for a tween that already ended.
-        tween.AddFinishListener([finished](bool) mutable { finished.TrySetResult(true); });
+        tween.AddFinishSignal(finished);
         if (!finished.IsCompleted()) {
             co_await finished.GetTask().Completion();
         }

@@ -27,12 +27,21 @@ public:
         ++events;
         if (event.kind == "player" && event.name == "pose") {
             ++poses;
+        } else if (event.kind == "player" && (event.name == "BendDown" || event.name == "StandUp")) {
+            ++postures;
+        } else if (event.kind == "checkable" && event.name == "Achieve") {
+            ++interactions;
+        } else if (event.kind == "items" && (event.name == "Selected" || event.name == "Unselected")) {
+            selected = event.name == "Selected";
         }
     }
     void Write(const Engine::LogRecord&) override { ++events; }
 
     std::int64_t events = 0;
     std::int64_t poses = 0;
+    std::int64_t postures = 0;      // BendDown, StandUp
+    std::int64_t interactions = 0;  // an achieved checkable event: the drawer opened
+    bool selected = false;          // an item is in view and selected
 };
 
 struct Frame {
@@ -116,6 +125,104 @@ TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
     // Not a vacuous pass: most frames are steady ones, and the player did walk through them.
     EXPECT_GE(steady, kMeasuredFrames * 3 / 4);
     EXPECT_GT(walked, 0);
+}
+
+// Crouching and standing (the posture task and the height tween of the capsule), holding the drawer in
+// view (the selection ray, its prompt) and opening it, once the same kinds of act have run once: the
+// player takes the key and drops it, switches to the keyboard and crouches and stands, then opens the
+// drawer, crouches and stands again. Frames that trace or log are events and may allocate; the frames
+// between them (the tweens, the selection held) must not.
+constexpr int kStanceWarmUpUntil = 1540;
+constexpr int kStanceFrames = 1780;
+constexpr const char* kStanceScript =
+    "frame 100 touch 6 began 960 610\n"
+    "frame 102 touch 6 ended 960 610\n"
+    "frame 130 touch 6 began 960 680\n"
+    "frame 132 touch 6 ended 960 680\n"
+    "frame 150 touch 6 began 1650 150\n"
+    "frame 152 touch 6 ended 1650 150\n"
+    "frame 400 touch 5 began 1840 1000\n"
+    "frame 402 touch 5 ended 1840 1000\n"
+    "frame 1300 touch 2 began 140 540\n"  // take the key
+    "frame 1302 touch 2 ended 140 540\n"
+    "frame 1390 touch 2 began 240 540\n"  // drop it
+    "frame 1392 touch 2 ended 240 540\n"
+    "frame 1400 key down F1\n"
+    "frame 1401 key up F1\n"
+    "frame 1450 key down C\n"
+    "frame 1451 key up C\n"
+    "frame 1500 key down Space\n"
+    "frame 1501 key up Space\n"
+    "frame 1560 key down E\n"  // open the drawer
+    "frame 1561 key up E\n"
+    "frame 1630 key down C\n"
+    "frame 1631 key up C\n"
+    "frame 1680 key down Space\n"
+    "frame 1681 key up Space\n";
+
+TEST(AllocationTest, ACrouchAStandASelectionAndAnInteractionAllocateNothingAfterWarmUp) {
+    std::random_device random;
+    const fs::path folder = fs::temp_directory_path() / ("zundrel-alloc-" + std::to_string(random()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "stance.input") << kStanceScript;
+
+    RunnerOptions options;
+    options.dataFolder = Zundrel::Testing::SourceDir() / "data";
+    options.headless = true;
+    options.frames = kStanceFrames;
+    options.userData = (folder / "user").string();
+    options.inputScript = (folder / "stance.input").string();
+
+    EventCounter counter;
+    Engine::Trace::AddSink(&counter);
+    Engine::Log::AddSink(&counter);
+    std::vector<Frame> frames(static_cast<size_t>(kStanceFrames) + 1);
+    std::vector<bool> selected(static_cast<size_t>(kStanceFrames) + 1, false);
+    std::int64_t allocations = Bench::HeapAllocationCount();
+    std::int64_t events = 0;
+    std::int64_t postures = 0;
+    std::int64_t interactions = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = App::Run(options, out, err, [&](Engine::World&, int64_t frame) {
+        const std::int64_t now = Bench::HeapAllocationCount();
+        frames[static_cast<size_t>(frame)] = {now - allocations, counter.events - events, 0};
+        allocations = now;
+        events = counter.events;
+        if (frame > kStanceWarmUpUntil) {
+            postures += counter.postures;
+            interactions += counter.interactions;
+        }
+        counter.postures = 0;
+        counter.interactions = 0;
+        selected[static_cast<size_t>(frame)] = counter.selected;
+    });
+    Engine::Log::RemoveSink(&counter);
+    Engine::Trace::RemoveSink(&counter);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    ASSERT_EQ(code, 0) << err.str();
+
+    int steady = 0;
+    int steadySelected = 0;
+    std::string allocating;
+    for (int f = kStanceWarmUpUntil + 1; f <= kStanceFrames; ++f) {
+        const Frame& frame = frames[static_cast<size_t>(f)];
+        if (frame.events > 0) {
+            continue;
+        }
+        ++steady;
+        steadySelected += selected[static_cast<size_t>(f)] ? 1 : 0;
+        if (frame.allocations != 0) {
+            allocating += " " + std::to_string(f) + ":" + std::to_string(frame.allocations);
+        }
+    }
+    EXPECT_TRUE(allocating.empty()) << "frames that allocated (frame:allocations):" << allocating;
+    // Not a vacuous pass: the measured frames saw the crouch, the stand and the drawer opening.
+    EXPECT_EQ(postures, 2);
+    EXPECT_GE(interactions, 1);
+    EXPECT_GE(steady, (kStanceFrames - kStanceWarmUpUntil) * 3 / 4);
+    EXPECT_GE(steadySelected, 100) << "the drawer stays selected through most of them";
 }
 
 }  // namespace
