@@ -22,6 +22,7 @@
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/flow/FakeGameRestarter.h"
 #include "tests/ui/framework/Fakes.h"
+#include "tests/ui/framework/NotingAcceptMessagePopup.h"
 #include "ui/framework/interface/ICanvasRoot.h"
 #include "ui/framework/interface/IPopupAcceptMessageView.h"
 #include "ui/framework/interface/View.h"
@@ -76,40 +77,14 @@ private:
 };
 
 // The accept-message popup: notes the keys it shows; the player never accepts.
-class FakePopup final : public Views::View, public Views::IPopupAcceptMessageView {
+class FakePopup final : public Zundrel::Testing::NotingAcceptMessagePopup {
 public:
     using View::Hide;
     using View::Show;
     Lines shown;
-    Engine::Event<>& OnAcceptEvent() override { return accept_; }
-    Engine::Task<> ShowAndWaitToAccept(Engine::CancellationToken) override { return Note("?"); }
-    Engine::Task<> ShowAndWaitToAccept(const std::string& key, Engine::CancellationToken) override {
-        return Note(key);
-    }
-    Engine::Task<> ShowAndWaitToAccept(const std::optional<std::vector<std::string>>& keys,
-                                       Engine::CancellationToken) override {
-        std::string joined;
-        for (const std::string& key : keys.value_or(std::vector<std::string>{})) {
-            joined += key;
-        }
-        return Note(joined);
-    }
-    Engine::Task<> ShowAndWaitToAccept(const std::string&, const std::string& key,
-                                       Engine::CancellationToken) override {
-        return Note(key);
-    }
-    Engine::Task<> ShowAndWaitToAccept(const std::string&, const std::optional<std::vector<std::string>>&,
-                                       Engine::CancellationToken) override {
-        return Note("?");
-    }
 
 private:
-    Engine::Task<> Note(const std::string& key) {
-        shown.push_back(key);
-        return accepted_.GetTask();
-    }
-    Engine::Event<> accept_;
-    Engine::TaskCompletionSource<> accepted_;
+    void Noted(const std::string& key) override { shown.push_back(key); }
 };
 
 class FakeAnalytics final : public Zundrel::Services::IAnalyticsService {

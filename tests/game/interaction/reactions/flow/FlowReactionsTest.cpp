@@ -9,6 +9,7 @@
 #include "game/interaction/reactions/flow/FlowReactions.h"
 #include "tests/foundation/FakeTimeAdapter.h"
 #include "tests/game/interaction/InteractionFixture.h"
+#include "tests/ui/framework/NotingAcceptMessagePopup.h"
 #include "ui/framework/interface/IPopupAcceptMessageView.h"
 #include "ui/framework/interface/View.h"
 
@@ -44,40 +45,14 @@ public:
 };
 
 // The accept-message popup: notes what it shows; the player never accepts.
-class FakePopup final : public Views::View, public Views::IPopupAcceptMessageView {
+class FakePopup final : public Zundrel::Testing::NotingAcceptMessagePopup {
 public:
     Lines* lines = nullptr;
     void Awake() override {}
     void Start() override {}
-    Engine::Event<>& OnAcceptEvent() override { return accept_; }
-    Engine::Task<> ShowAndWaitToAccept(Engine::CancellationToken) override { return Note("?"); }
-    Engine::Task<> ShowAndWaitToAccept(const std::string& key, Engine::CancellationToken) override {
-        return Note(key);
-    }
-    Engine::Task<> ShowAndWaitToAccept(const std::optional<std::vector<std::string>>& keys,
-                                       Engine::CancellationToken) override {
-        std::string joined;
-        for (const std::string& key : keys.value_or(std::vector<std::string>{})) {
-            joined += key;
-        }
-        return Note(joined);
-    }
-    Engine::Task<> ShowAndWaitToAccept(const std::string&, const std::string& key,
-                                       Engine::CancellationToken) override {
-        return Note(key);
-    }
-    Engine::Task<> ShowAndWaitToAccept(const std::string&, const std::optional<std::vector<std::string>>&,
-                                       Engine::CancellationToken) override {
-        return Note("?");
-    }
 
 private:
-    Engine::Task<> Note(const std::string& key) {
-        lines->push_back("popup " + key);
-        return accepted_.GetTask();
-    }
-    Engine::Event<> accept_;
-    Engine::TaskCompletionSource<> accepted_;
+    void Noted(const std::string& key) override { lines->push_back("popup " + key); }
 };
 
 class FlowReactionsTest : public ::testing::Test, protected InteractionWorld {
