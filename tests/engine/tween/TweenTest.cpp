@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 
@@ -130,6 +133,36 @@ TEST_F(TweenTest, DestroyedTargetStopsWithoutTouchingIt) {
     EXPECT_TRUE(finished);
     EXPECT_FALSE(completed);
     EXPECT_EQ(killed, 0) << "user callbacks may touch the dead target";
+}
+
+// A slot keeps its listener storage for its next tween: what the killed tween registered never hears
+// of the next one; a signal learns how its tween ended, at once for one that has already ended.
+TEST_F(TweenTest, FinishSignalsAndListenersBelongToTheirTweenWhenTheSlotIsReused) {
+    float value = 0.0f;
+    std::vector<std::string> heard;
+    Tween first = tweens.To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    TaskCompletionSource<bool> firstSignal;
+    first.AddFinishSignal(firstSignal);
+    first.AddFinishListener([&](bool c) { heard.push_back(c ? "first completed" : "first killed"); });
+    first.Kill(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first killed"}));
+    ASSERT_TRUE(firstSignal.IsCompleted());
+    EXPECT_FALSE(firstSignal.GetTask().Result());
+
+    Tween second = tweens.To([&] { return value; }, [&](float v) { value = v; }, 2.0f, 0.1f);
+    TaskCompletionSource<bool> secondSignal;
+    second.AddFinishSignal(secondSignal);
+    second.AddFinishListener([&](bool c) { heard.push_back(c ? "second completed" : "second killed"); });
+    Frames(10);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first killed", "second completed"}));
+    ASSERT_TRUE(secondSignal.IsCompleted());
+    EXPECT_TRUE(secondSignal.GetTask().Result());
+
+    TaskCompletionSource<bool> late;
+    second.AddFinishSignal(late);
+    ASSERT_TRUE(late.IsCompleted()) << "an ended tween sets it at once";
+    EXPECT_FALSE(late.GetTask().Result());
 }
 
 TEST_F(TweenTest, KillAllOfATargetAndRelativeMoves) {
