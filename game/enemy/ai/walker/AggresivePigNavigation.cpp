@@ -64,46 +64,11 @@ void AggresivePigNavigation::OnStartLevel() {
     }
 }
 
-bool AggresivePigNavigation::AgentReady() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr && navAgent->isActiveAndEnabled();
-}
-
-void AggresivePigNavigation::SetSpeed(float value) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    if (navAgent == nullptr) {
-        return;
-    }
-    navAgent->speed = value;
-    if (onWalkSpeedUpdated_.Count() > 0) {
-        onWalkSpeedUpdated_.Invoke(navAgent->speed);
-    }
-}
-
 void AggresivePigNavigation::SetBrakingAndPriority(bool braking, int priority) {
     if (Engine::NavMeshAgent* navAgent = agent.Get()) {
         navAgent->autoBraking = braking;
         navAgent->avoidancePriority = priority;
     }
-}
-
-Engine::Vector3 AggresivePigNavigation::Destination() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr ? navAgent->destination() : Engine::Vector3(0.0f);
-}
-
-Engine::Vector3 AggresivePigNavigation::Position() const {
-    return transform().position();
-}
-
-float AggresivePigNavigation::Speed() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr ? navAgent->speed : 0.0f;
-}
-
-float AggresivePigNavigation::RemainingDistanceToDestination() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr ? navAgent->remainingDistance() : 0.0f;
 }
 
 void AggresivePigNavigation::BeginAbility(bool run) {
@@ -226,51 +191,6 @@ void AggresivePigNavigation::Charge(Engine::NavMeshAgent& navAgent) {
         WalkerMoves::TurnToward(transform(), check->position(),
                                 navAgent.angularSpeed * kChargeTurnShare * dt);
     }
-}
-
-void AggresivePigNavigation::SetDestination(const Engine::NavMeshPath& path, Engine::Vector3 pos) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    if (navAgent == nullptr || !navAgent->isActiveAndEnabled() || !navAgent->isOnNavMesh()) {
-        Engine::Log::Info("MAL: no se ha podido asignar el path");
-        return;
-    }
-    navAgent->SetDestination(pos);
-    navAgent->SetPath(path);
-}
-
-void AggresivePigNavigation::SetDestination(Engine::Vector3 targetPos) {
-    if (Engine::NavMeshAgent* navAgent = agent.Get()) {
-        navAgent->SetDestination(targetPos);
-    }
-}
-
-void AggresivePigNavigation::MoveToTransformInstant(Engine::Transform& target) {
-    WalkerMoves::PlaceInstant(*this, agent.Get(), target);
-}
-
-Engine::Task<> AggresivePigNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    return WalkerMoves::Slide(
-        *this, navAgent, transformToMove,
-        WalkerMoves::WalkSeconds(*this, navAgent, transformToMove.position(), walkSpeed));
-}
-
-Engine::Task<> AggresivePigNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove,
-                                                             float movementTime) {
-    return WalkerMoves::Slide(*this, agent.Get(), transformToMove, movementTime);
-}
-
-Engine::Task<> AggresivePigNavigation::MoveToTransform(Engine::Transform& transformToMove,
-                                                       Scene::Location location) {
-    return WalkerMoves::MoveTo(*this, agent.Get(), transformToMove, walkSpeed, location);
-}
-
-Engine::Task<> AggresivePigNavigation::MoveToPosition(Engine::Vector3 position) {
-    return WalkerMoves::MoveToPosition(*this, agent.Get(), position, walkSpeed);
-}
-
-void AggresivePigNavigation::MoveToPositionInstant(Engine::Vector3 position) {
-    WalkerMoves::MoveToPositionInstant(*this, agent.Get(), position);
 }
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities

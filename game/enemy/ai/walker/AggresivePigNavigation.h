@@ -13,6 +13,7 @@
 #include "game/enemy/ai/interface/IEnemySeeTarget.h"
 #include "game/enemy/ai/interface/IEnemyStats.h"
 #include "game/enemy/ai/interface/IEnemyWalker.h"
+#include "game/enemy/ai/walker/NavAgentWalker.h"
 #include "game/enemy/body/interface/IEnemyAttacks.h"
 #include "game/flow/interface/IGameRestarter.h"
 
@@ -21,7 +22,7 @@ namespace Zundrel::Game::IA::Enemy::Abilities {
 // The walker of a charging enemy: it follows paths as the ordinary walker does, and between the start and
 // the end of a tackle drives the enemy straight ahead at 3 m/s, turning slowly toward a target that has left
 // the narrow cone in front of it. It never crouches or climbs, and takes its stats only at level starts.
-class AggresivePigNavigation : public Engine::Component, public IEnemyWalker {
+class AggresivePigNavigation : public NavAgentWalker {
 public:
     // The charge's pace, whatever the run speed.
     static constexpr float kChargeSpeed = 3.0f;
@@ -31,14 +32,7 @@ public:
     // Outside the cone the enemy turns at this share of its agent's angular speed.
     static constexpr float kChargeTurnShare = 0.25f;
 
-    Engine::Ref<Engine::CapsuleCollider> capsuleCollider;
-    Engine::Ref<Engine::NavMeshAgent> agent;
-    float minDistanceToReachTarget = 0.6f;
     std::string startTackleSoundName;
-    float runSpeed = 3.5f;
-    float walkSpeed = 1.0f;
-    float crouchSlowSpeed = 0.7f;
-    float crouchFastSpeed = 0.7f;
     uint32_t layersToCheckVisibleToTackle = 0;
     Audio::IAudioProvider* audioProvider = nullptr;  // injected
     IGameRestarter* gameRestarter = nullptr;         // injected when bound
@@ -65,28 +59,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    Engine::Event<>& OnWalkingDestinationReached() override { return onWalkingDestinationReached_; }
-    Engine::Event<float>& OnWalkSpeedUpdated() override { return onWalkSpeedUpdated_; }
-    Engine::Vector3 Destination() const override;
-    Engine::Vector3 Position() const override;
-    float Speed() const override;
-    float WalkSpeed() const override { return walkSpeed; }
-    void SetWalkSpeed(float value) override { walkSpeed = value; }
-    float RunSpeed() const override { return runSpeed; }
-    void SetRunSpeed(float value) override { runSpeed = value; }
-    float CrouchSlowSpeed() const override { return crouchSlowSpeed; }
-    void SetCrouchSlowSpeed(float value) override { crouchSlowSpeed = value; }
-    float CrouchFastSpeed() const override { return crouchFastSpeed; }
-    void SetCrouchFastSpeed(float value) override { crouchFastSpeed = value; }
-    float RemainingDistanceToDestination() const override;
     bool IsRunning() const override { return run_; }
-
-    Engine::Task<> MoveToTransform(Engine::Transform& transformToMove, Scene::Location location) override;
-    void MoveToTransformInstant(Engine::Transform& target) override;
-    Engine::Task<> MoveToTransformSmooth(Engine::Transform& transformToMove) override;
-    Engine::Task<> MoveToTransformSmooth(Engine::Transform& transformToMove, float movementTime) override;
-    Engine::Task<> MoveToPosition(Engine::Vector3 position) override;
-    void MoveToPositionInstant(Engine::Vector3 position) override;
 
     void BeginAbility() override { BeginAbility(false); }
     void BeginAbility(bool run) override;
@@ -98,8 +71,6 @@ public:
     void OnStopClimbing() override;
     void OnDie() override;
     void OnResurrect() override;
-    void SetDestination(const Engine::NavMeshPath& path, Engine::Vector3 pos) override;
-    void SetDestination(Engine::Vector3 targetPos) override;
 
     void OnStartTackle();
     void OnEndTackle();
@@ -109,14 +80,10 @@ public:
 
 private:
     void OnStartLevel();
-    void SetSpeed(float value);
-    bool AgentReady() const;
     void FaceAndArrive(Engine::NavMeshAgent& navAgent);
     void Charge(Engine::NavMeshAgent& navAgent);
     void SetBrakingAndPriority(bool braking, int priority);
 
-    Engine::Event<> onWalkingDestinationReached_;
-    Engine::Event<float> onWalkSpeedUpdated_;
     bool walking_ = false;   // between BeginAbility and StopAbility
     bool tackling_ = false;  // between the tackle's start and end
     bool run_ = false;       // asked by the last BeginAbility

@@ -43,41 +43,6 @@ void EnemyWalkerNavigation::UpdateStats(IEnemyStats& stats) {
     crouchFastSpeed = stats.CrouchFastSpeed();
 }
 
-bool EnemyWalkerNavigation::AgentReady() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr && navAgent->isActiveAndEnabled();
-}
-
-void EnemyWalkerNavigation::SetSpeed(float value) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    if (navAgent == nullptr) {
-        return;
-    }
-    navAgent->speed = value;
-    if (onWalkSpeedUpdated_.Count() > 0) {
-        onWalkSpeedUpdated_.Invoke(navAgent->speed);
-    }
-}
-
-Engine::Vector3 EnemyWalkerNavigation::Destination() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr ? navAgent->destination() : Engine::Vector3(0.0f);
-}
-
-Engine::Vector3 EnemyWalkerNavigation::Position() const {
-    return transform().position();
-}
-
-float EnemyWalkerNavigation::Speed() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr ? navAgent->speed : 0.0f;
-}
-
-float EnemyWalkerNavigation::RemainingDistanceToDestination() const {
-    const Engine::NavMeshAgent* navAgent = agent.Get();
-    return navAgent != nullptr ? navAgent->remainingDistance() : 0.0f;
-}
-
 void EnemyWalkerNavigation::BeginAbility(bool run) {
     Engine::NavMeshAgent* navAgent = agent.Get();
     if (navAgent == nullptr) {
@@ -164,51 +129,6 @@ void EnemyWalkerNavigation::Face(Engine::NavMeshAgent& navAgent) {
         return;
     }
     WalkerMoves::TurnToward(transform(), steering, navAgent.angularSpeed * world().clock.deltaTime);
-}
-
-void EnemyWalkerNavigation::SetDestination(const Engine::NavMeshPath& path, Engine::Vector3 pos) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    if (navAgent == nullptr || !navAgent->isActiveAndEnabled() || !navAgent->isOnNavMesh()) {
-        Engine::Log::Info("MAL: no se ha podido asignar el path");
-        return;
-    }
-    navAgent->SetDestination(pos);
-    navAgent->SetPath(path);
-}
-
-void EnemyWalkerNavigation::SetDestination(Engine::Vector3 targetPos) {
-    if (Engine::NavMeshAgent* navAgent = agent.Get()) {
-        navAgent->SetDestination(targetPos);
-    }
-}
-
-void EnemyWalkerNavigation::MoveToTransformInstant(Engine::Transform& target) {
-    WalkerMoves::PlaceInstant(*this, agent.Get(), target);
-}
-
-Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove) {
-    Engine::NavMeshAgent* navAgent = agent.Get();
-    return WalkerMoves::Slide(
-        *this, navAgent, transformToMove,
-        WalkerMoves::WalkSeconds(*this, navAgent, transformToMove.position(), walkSpeed));
-}
-
-Engine::Task<> EnemyWalkerNavigation::MoveToTransformSmooth(Engine::Transform& transformToMove,
-                                                            float movementTime) {
-    return WalkerMoves::Slide(*this, agent.Get(), transformToMove, movementTime);
-}
-
-Engine::Task<> EnemyWalkerNavigation::MoveToTransform(Engine::Transform& transformToMove,
-                                                      Scene::Location location) {
-    return WalkerMoves::MoveTo(*this, agent.Get(), transformToMove, walkSpeed, location);
-}
-
-Engine::Task<> EnemyWalkerNavigation::MoveToPosition(Engine::Vector3 position) {
-    return WalkerMoves::MoveToPosition(*this, agent.Get(), position, walkSpeed);
-}
-
-void EnemyWalkerNavigation::MoveToPositionInstant(Engine::Vector3 position) {
-    WalkerMoves::MoveToPositionInstant(*this, agent.Get(), position);
 }
 
 }  // namespace Zundrel::Game::IA::Enemy::Abilities
