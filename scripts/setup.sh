@@ -8,6 +8,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libcereal-dev libssl-dev
   libbullet-dev librecast-dev
   libcurl4-openssl-dev libstb-dev
+  libsdl2-dev libgles-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth
 )
 
 missing=()
