@@ -1,5 +1,6 @@
 #include "app/RenderPasses.h"
 
+#include "engine/render/UiPass.h"
 #include "engine/ui/Camera.h"
 
 namespace Zundrel::App {
@@ -22,9 +23,10 @@ public:
 }  // namespace
 
 Engine::Result<std::vector<std::unique_ptr<Engine::IRenderPass>>> MakeRenderPasses(
-    const RenderPassSettings&) {
+    const RenderPassSettings& settings) {
     std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
     passes.push_back(std::make_unique<BackgroundPass>());
+    passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
     return passes;
 }
 
