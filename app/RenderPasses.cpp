@@ -1,6 +1,12 @@
 #include "app/RenderPasses.h"
 
-#include "engine/render/UiPass.h"
+if (settings.textures == nullptr) {
+    return Engine::Failure{"the render passes need the shared texture cache"};
+}
+std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
+passes.push_back(std::make_unique<BackgroundPass>());
+passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
+passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
 #include "engine/ui/Camera.h"
 
 namespace Zundrel::App {
@@ -24,9 +30,18 @@ public:
 
 Engine::Result<std::vector<std::unique_ptr<Engine::IRenderPass>>> MakeRenderPasses(
     const RenderPassSettings& settings) {
+<<<<<<< HEAD
     std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
     passes.push_back(std::make_unique<BackgroundPass>());
     passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
+=======
+    if (settings.textures == nullptr) {
+        return Engine::Failure{"the render passes need the shared texture cache"};
+    }
+    std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
+    passes.push_back(std::make_unique<BackgroundPass>());
+    passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
+>>>>>>> main
     return passes;
 }
 

@@ -81,16 +81,23 @@ void WindowRun::Detach() {
     app_ = nullptr;
 }
 
-void WindowRun::PumpEvents(Input&) {
+void WindowRun::PumpEvents(Input& input) {
+    if (live_) {
+        windowInput_.ApplyCursor(input, *window_);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) {
+        const WindowInput::Outcome outcome = WindowInput::OutcomeOf(event);
+        if (outcome == WindowInput::Outcome::Quit) {
             app_->Quit(0);
-        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id() &&
-                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && live_) {
+        } else if (outcome == WindowInput::Outcome::Resized && live_) {
             const PixelSize size = window_->drawableSize();
             screen_.width = size.width;
             screen_.height = size.height;
+        }
+        // A script alone drives a scripted run, so it plays as it does headless.
+        if (live_) {
+            windowInput_.Apply(event, input, window_->size(), {screen_.width, screen_.height});
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/window/FrameTarget.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
 
 namespace Zundrel::Engine {
 class Application;
@@ -68,6 +69,7 @@ private:
     std::vector<Screenshot> screenshots_;
     std::vector<std::string> problems_;
     Engine::Screen screen_;
+    Engine::WindowInput windowInput_;
     Engine::World* world_ = nullptr;
     Engine::InputSystem* input_ = nullptr;
     Engine::Application* app_ = nullptr;

@@ -8,5 +8,7 @@ preset="${1:-dev}"
 bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
+# What the system's libraries keep to the end of the process is no leak of ours.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" ctest --preset "$preset" -j "$(nproc)"

@@ -34,11 +34,12 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
                        std::to_string(settings.height) + " is empty"};
     }
     std::unique_ptr<Window> window(new Window());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // SDL's video starts with the first window and stays up: stopping it unloads the GL driver, which
+    // keeps allocations of its own to the end of the process, and tests open windows by the dozen.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Failure{std::string("window: cannot start the video (is there a display?): ") +
                        SDL_GetError()};
     }
-    window->videoStarted_ = true;
     // Without a display SDL falls back to drawing offscreen: fine for a hidden window, but a window
     // meant for a person would run unseen.
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -87,9 +88,6 @@ Window::~Window() {
     }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
-    }
-    if (videoStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 

@@ -26,8 +26,8 @@ struct PixelSize {
 };
 
 // A window with a current GL context: GL ES 3.0 where the driver has it, else desktop GL 3.3 core
-// (profile() tells which). Opening it starts SDL's video; closing it stops it again, so a process may
-// open several in turn (the tests do). Main thread only.
+// (profile() tells which). The first one opened starts SDL's video for the rest of the process; a
+// process may open several in turn (the tests do). Main thread only.
 class Window {
 public:
     // The failure says what SDL or the driver refused (no display, no GL 3 context).
@@ -58,7 +58,6 @@ private:
     GlProfile profile_;
     std::string description_;
     bool vsync_ = false;
-    bool videoStarted_ = false;
 };
 
 }  // namespace Zundrel::Engine

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/window/FrameImage.h"
 #include "tests/app/window/WindowRun.h"
@@ -30,7 +31,16 @@ TEST(WindowRunTest, TheDemoScriptGivesTheSameTraceWithAndWithoutTheWindow) {
     std::vector<std::string> headlessArguments = arguments;
     headlessArguments.push_back("--headless");
     const Testing::WindowedRun headless = RunProject(headlessFolder, headlessArguments);
-    const Testing::WindowedRun windowed = RunProject(windowFolder, arguments);
+    // The window's own events are left out: F1 would switch the control scheme.
+    const Testing::WindowedRun windowed =
+        RunProject(windowFolder, arguments, [](Engine::World&, int64_t frame) {
+            if (frame == 1700) {
+                SDL_Event press{};
+                press.type = SDL_KEYDOWN;
+                press.key.keysym.scancode = SDL_SCANCODE_F1;
+                SDL_PushEvent(&press);
+            }
+        });
     ASSERT_EQ(headless.exitCode, 0) << headless.err;
     ASSERT_EQ(windowed.exitCode, 0) << windowed.err;
     EXPECT_THAT(windowed.out, HasSubstr("window: 1280x720, OpenGL ES 3"));
@@ -61,15 +71,31 @@ TEST(WindowRunTest, WritesTheAskedFramesAsPicturesAndNamesTheOnesItCouldNot) {
     }
 }
 
-// Without a script the player drives the run: the Screen is the window's, and closing the window quits.
-TEST(WindowRunTest, LivePlayTakesTheScreenFromTheWindowAndClosingItQuits) {
+// Without a script the player drives the run: the Screen is the window's, its keys and clicks are the
+// input (a click also a touch), and closing the window quits.
+TEST(WindowRunTest, LivePlayTakesTheScreenAndTheInputFromTheWindowAndClosingItQuits) {
     RunFolder folder;
     std::optional<Engine::Screen> screen;
+    bool keyHeld = false;
+    bool touched = false;
     const Testing::WindowedRun run =
         RunProject(folder, {"--frames", "100"}, [&](Engine::World& world, int64_t frame) {
+            const Engine::Input& input = Engine::Input::Of(world);
             if (frame == 1) {
                 screen = Engine::ScreenOf(world);
+                SDL_Event press{};
+                press.type = SDL_KEYDOWN;
+                press.key.keysym.scancode = SDL_SCANCODE_W;
+                SDL_PushEvent(&press);
+                SDL_Event click{};
+                click.type = SDL_MOUSEBUTTONDOWN;
+                click.button.button = SDL_BUTTON_LEFT;
+                click.button.x = 100;
+                click.button.y = 100;
+                SDL_PushEvent(&click);
             } else if (frame == 2) {
+                keyHeld = input.GetKey(Engine::KeyCode::W);
+                touched = input.touchCount() == 1 && input.GetTouch(0).fromMouse;
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
                 SDL_PushEvent(&quit);
@@ -79,10 +105,15 @@ TEST(WindowRunTest, LivePlayTakesTheScreenFromTheWindowAndClosingItQuits) {
     ASSERT_TRUE(screen.has_value());
     EXPECT_EQ(screen->width, 1280);
     EXPECT_EQ(screen->height, 720);
+    EXPECT_TRUE(keyHeld) << "the window's keys reach the input";
+    EXPECT_TRUE(touched) << "and its clicks the touches";
     EXPECT_THAT(run.out, HasSubstr("zundrel: 3 frames")) << "the frame after the close is the last";
 }
 
 TEST(WindowRunTest, WithoutADisplayTheRunSaysSoAndStops) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        GTEST_SKIP() << "the video driver is chosen once a process: this case needs one of its own";
+    }
     RunFolder folder;
     const char* display = std::getenv("DISPLAY");
     const std::string kept = display != nullptr ? display : "";

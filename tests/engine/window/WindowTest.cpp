@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,9 @@ TEST_F(WindowTest, AFrameIsShownScaledIntoTheWindowBetweenBars) {
 }
 
 TEST(WindowOpenTest, AWindowForAPersonIsRefusedWhereNothingShowsIt) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        GTEST_SKIP() << "the video driver is chosen once a process: this case needs one of its own";
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const Result<std::unique_ptr<Window>> shown = Window::Open({});
     ASSERT_FALSE(shown.Ok());
