@@ -1,12 +1,7 @@
 #include "app/RenderPasses.h"
 
-if (settings.textures == nullptr) {
-    return Engine::Failure{"the render passes need the shared texture cache"};
-}
-std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
-passes.push_back(std::make_unique<BackgroundPass>());
-passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
-passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
+#include "engine/render/ScenePass.h"
+#include "engine/render/UiPass.h"
 #include "engine/ui/Camera.h"
 
 namespace Zundrel::App {
@@ -30,18 +25,13 @@ public:
 
 Engine::Result<std::vector<std::unique_ptr<Engine::IRenderPass>>> MakeRenderPasses(
     const RenderPassSettings& settings) {
-<<<<<<< HEAD
-    std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
-    passes.push_back(std::make_unique<BackgroundPass>());
-    passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
-=======
     if (settings.textures == nullptr) {
         return Engine::Failure{"the render passes need the shared texture cache"};
     }
     std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
     passes.push_back(std::make_unique<BackgroundPass>());
     passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
->>>>>>> main
+    passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
     return passes;
 }
 
