@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -166,7 +167,8 @@ double Median(std::vector<double> values) {
 // The demo's first day played by the walk script, with the demo's two enemies (the guard and the
 // charger) and `state.range(0)` copies of the guard patrolling from posts across the house and chasing
 // the player when they see him. Reports the CPU time of the measured frames (the median, the mean and
-// the 95th percentile), the enemies' agents and the components in the world.
+// the 95th percentile), the navigation agents (the enemies and the cat), how many of them walked a
+// metre or more over the frames measured, and the components in the world.
 void BM_EnemyLevelFrame(benchmark::State& state) {
     const DataCopy data(static_cast<int>(state.range(0)));
     RunnerOptions options;
@@ -180,6 +182,8 @@ void BM_EnemyLevelFrame(benchmark::State& state) {
     frames.reserve(static_cast<size_t>(kMeasuredFrames));
     int agents = 0;
     int components = 0;
+    int moved = 0;  // agents a metre or more from where they were when the measure began
+    std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Vector3>> starts;
     int code = 0;
     std::string errors;
     for (auto _ : state) {
@@ -191,10 +195,18 @@ void BM_EnemyLevelFrame(benchmark::State& state) {
             if (frame == kFirstMeasured) {
                 world.ForEachObject([&](Engine::SceneObject& o) {
                     components += static_cast<int>(o.components().size());
-                    agents += o.GetComponent<Engine::NavMeshAgent>() != nullptr ? 1 : 0;
+                    if (o.GetComponent<Engine::NavMeshAgent>() != nullptr) {
+                        ++agents;
+                        starts.emplace_back(&o, o.transform().position());
+                    }
                 });
             } else if (frame > kFirstMeasured) {
                 frames.push_back(now - last);
+            }
+            if (frame == kFirstMeasured + kMeasuredFrames) {
+                for (const auto& [object, start] : starts) {
+                    moved += object && glm::distance(object->transform().position(), start) >= 1.0f ? 1 : 0;
+                }
             }
             last = ThreadSeconds();
         });
@@ -215,6 +227,7 @@ void BM_EnemyLevelFrame(benchmark::State& state) {
     state.counters["p95_us"] = sorted.empty() ? 0.0 : sorted[sorted.size() * 95 / 100] * 1e6;
     state.counters["agents"] = agents;
     state.counters["components"] = components;
+    state.counters["moved"] = moved;
 }
 BENCHMARK(BM_EnemyLevelFrame)->Arg(0)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
