@@ -1,5 +1,6 @@
 #include "app/RenderPasses.h"
 
+#include "engine/render/ScenePass.h"
 #include "engine/ui/Camera.h"
 
 namespace Zundrel::App {
@@ -22,9 +23,13 @@ public:
 }  // namespace
 
 Engine::Result<std::vector<std::unique_ptr<Engine::IRenderPass>>> MakeRenderPasses(
-    const RenderPassSettings&) {
+    const RenderPassSettings& settings) {
+    if (settings.textures == nullptr) {
+        return Engine::Failure{"the render passes need the shared texture cache"};
+    }
     std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
     passes.push_back(std::make_unique<BackgroundPass>());
+    passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
     return passes;
 }
 
