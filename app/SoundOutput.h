@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audiodevice/AudioDeviceOutput.h"
+
+namespace Zundrel::Engine {
+class AudioSystem;
+class World;
+}  // namespace Zundrel::Engine
+
+namespace Zundrel::App {
+
+// A windowed run's sound: the device output on the world's audio system while the object lives, also
+// set on the world (tests watch it). It must go before the audio system and the world.
+class SoundOutput {
+public:
+    // Without an audio system or a device the run stays silent (the device says why in the log).
+    SoundOutput(Engine::World& world, const std::filesystem::path& dataFolder);
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+private:
+    Engine::World& world_;
+    Engine::AudioSystem* audio_;
+    std::unique_ptr<Engine::AudioDeviceOutput> device_;  // null: silent
+};
+
+}  // namespace Zundrel::App
