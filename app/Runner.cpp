@@ -8,6 +8,7 @@
 #include "app/RunSummary.h"
 #include "app/RunnerComponents.h"
 #include "app/SoundOutput.h"
+#include "app/WindowRun.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
@@ -99,7 +100,7 @@ std::vector<std::string> RegisterEveryType(TypeRegistry& types, const std::files
 }
 
 int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
-            const FrameObserver& afterFrame) {
+            const FrameObserver& afterFrame, WindowRun* window) {
     Random::InitState(options.seed);
     TypeRegistry& types = TypeRegistry::Default();
     Log::Info(Composition::StandInsInUseLine(RegisterEveryType(types, options.dataFolder)));
@@ -113,7 +114,7 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     EngineServices services(world, loop, options.dataFolder);
     // A windowed run plays its voices on the sound device; headless opens nothing and stays silent.
     const std::unique_ptr<SoundOutput> sound =
-        options.headless ? nullptr : std::make_unique<SoundOutput>(world, options.dataFolder);
+        window != nullptr ? std::make_unique<SoundOutput>(world, options.dataFolder, out) : nullptr;
     std::unique_ptr<InputSystem> input;
     try {
         input = options.inputScript.empty() ? std::make_unique<InputSystem>(world)
@@ -128,6 +129,17 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     Application app;
     app.version = ZUNDREL_VERSION;
     world.Set<Application>(&app);
+    struct WindowAttachment {
+        WindowRun* window;
+        ~WindowAttachment() {
+            if (window != nullptr) {
+                window->Detach();
+            }
+        }
+    } attached{window};
+    if (window != nullptr) {
+        window->Attach(world, *input, app);
+    }
     AssetDatabase assets(options.dataFolder, types);
     world.Set<AssetDatabase>(&assets);
 
@@ -165,13 +177,16 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
                       {{"action", "load failed"}, {"error", failure}});
     }
     int64_t frame = 0;
-    // Without a frame count a headless run ends back at the menu after one game (the menu would start
-    // the next by itself).
-    const bool untilOneGame = !options.frames;
+    // Without a frame count a headless or scripted run ends back at the menu after one game (the menu
+    // would start the next by itself); a person in the window plays until closing it.
+    const bool untilOneGame = !options.frames && (window == nullptr || !window->live());
     while (failure.empty() && !app.quitRequested() && (!options.frames || frame < *options.frames) &&
            !(untilOneGame && summary.backAtMenuAfterGame)) {
         loop.Step(options.step);
         ++frame;
+        if (window != nullptr) {
+            window->Present(world, frame);
+        }
         if (afterFrame) {
             afterFrame(world, frame);
         }
@@ -182,6 +197,15 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
         exitCode = 1;
     } else if (app.quitRequested()) {
         exitCode = app.exitCode();
+    }
+    if (window != nullptr) {
+        const std::vector<std::string> problems = window->Problems(frame);
+        for (const std::string& problem : problems) {
+            err << "zundrel: " << problem << "\n";
+        }
+        if (!problems.empty() && exitCode == 0) {
+            exitCode = 1;
+        }
     }
     if (exitCode == 0 && !options.devTool.empty()) {
         exitCode = RunDeveloperTool(world, options.devTool, out);
@@ -220,8 +244,16 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         RegisterEveryType(types, options.dataFolder);
         return CheckData(options.dataFolder, types, out, err);
     }
+    // Opened first: a run that cannot have the window it was asked for writes nothing.
+    std::unique_ptr<WindowRun> window;
     if (!options.headless) {
-        err << "zundrel: the interactive window does not exist yet; running headless\n";
+        Result<std::unique_ptr<WindowRun>> opened = WindowRun::Open(options);
+        if (!opened) {
+            err << "zundrel: " << opened.Error() << " (--headless runs without a window)\n";
+            return 2;
+        }
+        window = std::move(opened).Value();
+        out << window->Description() << "\n";
     }
     std::unique_ptr<TraceSession> trace;
     if (!options.tracePath.empty()) {
@@ -259,7 +291,7 @@ int Run(const RunnerOptions& options, std::ostream& out, std::ostream& err, cons
         err << "zundrel: " << hold.Error() << "\n";
         return 3;
     }
-    return RunGame(options, out, err, afterFrame);
+    return RunGame(options, out, err, afterFrame, window.get());
 }
 
 int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

@@ -122,6 +122,20 @@ Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& argum
             (name == "--picture"         ? options.picture
              : name == "--picture-scene" ? options.pictureScene
                                          : options.pictureTrace) = *v;
+        } else if (name == "--screenshot") {
+            const std::string* v = value();
+            if (v == nullptr || v->empty()) {
+                return missing();
+            }
+            const size_t colon = v->find(':');
+            Screenshot shot;
+            if (colon == std::string::npos || !ParseNumber(v->substr(0, colon), shot.frame) ||
+                shot.frame < 1 || colon + 1 == v->size()) {
+                return Failure{"--screenshot expects FRAME:FILE (a frame from 1, then the PNG file), not '" +
+                               *v + "'"};
+            }
+            shot.file = v->substr(colon + 1);
+            options.screenshots.push_back(std::move(shot));
         } else if (name == "--dev-tool") {
             const std::string* v = value();
             if (v == nullptr || v->empty()) {
@@ -131,6 +145,9 @@ Engine::Result<RunnerOptions> ParseOptions(const std::vector<std::string>& argum
         } else {
             return Failure{"unknown option '" + name + "' (see --help)"};
         }
+    }
+    if (options.headless && !options.screenshots.empty()) {
+        return Failure{"--screenshot draws the window's frames and cannot be used with --headless"};
     }
     if (!options.devTool.empty() && !options.frames) {
         options.frames = 0;

@@ -10,6 +10,13 @@
 
 namespace Zundrel::App {
 
+// --screenshot FRAME:FILE: a PNG of the frame drawn after that many frame steps.
+struct Screenshot {
+    int64_t frame = 1;
+    std::string file;
+    bool operator==(const Screenshot&) const = default;
+};
+
 // What the command line asks the runner to do.
 struct RunnerOptions {
     std::filesystem::path dataFolder;  // --data; DefaultDataFolder() when not given
@@ -26,6 +33,11 @@ struct RunnerOptions {
     std::string pictureScene;          // --picture-scene SCENE: the level drawn (default: the game scene)
     std::string pictureTrace;          // --picture-trace FILE: a run's trace drawn over it
     bool help = false;                 // --help
+
+    // --screenshot FRAME:FILE, any number; they need the window.
+    std::vector<Screenshot> screenshots;
+    // Tests open their windows out of sight.
+    bool windowHidden = false;
 };
 
 // The default for --data: the first data/ holding a build.json beside the running executable or in a

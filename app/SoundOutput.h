@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "engine/audiodevice/AudioDeviceOutput.h"
 
@@ -16,8 +17,8 @@ namespace Zundrel::App {
 // set on the world (tests watch it). It must go before the audio system and the world.
 class SoundOutput {
 public:
-    // Without an audio system or a device the run stays silent (the device says why in the log).
-    SoundOutput(Engine::World& world, const std::filesystem::path& dataFolder);
+    // Says on `out` which device plays, or why the run stays silent without one.
+    SoundOutput(Engine::World& world, const std::filesystem::path& dataFolder, std::ostream& out);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;

@@ -41,12 +41,16 @@ function(zundrel_library name)
   endif()
 endfunction()
 
-# zundrel_test(name SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest.
+# zundrel_test(name [GL] SOURCES ... DEPS ...): one GoogleTest executable, registered with CTest. GL: its
+# cases open windows and GL contexts, so they run with a display and Mesa's software renderer.
 function(zundrel_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   zundrel_warnings(${name})
+  if(ARG_GL)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
+  endif()
   # Cases of parameterised tests are named by their generators; the bytes of GetParam() stay out of the names.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -17,10 +17,9 @@ constexpr auto kQueueFrames =
 
 }  // namespace
 
-std::unique_ptr<AudioDeviceOutput> AudioDeviceOutput::Open(const std::filesystem::path& dataFolder) {
+Result<std::unique_ptr<AudioDeviceOutput>> AudioDeviceOutput::Open(const std::filesystem::path& dataFolder) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: the audio driver does not start: ") + SDL_GetError());
-        return nullptr;
+        return Failure{std::string("the audio driver does not start: ") + SDL_GetError()};
     }
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -32,11 +31,13 @@ std::unique_ptr<AudioDeviceOutput> AudioDeviceOutput::Open(const std::filesystem
     // No changes allowed: SDL converts to whatever the hardware takes, so the mix stays float stereo.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        Log::Warning(std::string("No sound: the sound device does not open: ") + SDL_GetError());
+        Failure failure{std::string("the sound device does not open: ") + SDL_GetError()};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return failure;
     }
     std::unique_ptr<AudioDeviceOutput> output(new AudioDeviceOutput(device, dataFolder));
+    const char* driver = SDL_GetCurrentAudioDriver();
+    output->driver_ = driver != nullptr ? driver : "";
     SDL_PauseAudioDevice(device, 0);
     return output;
 }

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audiodevice/ClipCache.h"
 #include "engine/audiodevice/SoundMixer.h"
+#include "engine/result/Result.h"
 
 namespace Zundrel::Engine {
 
@@ -19,9 +21,9 @@ public:
     static constexpr int kSampleRate = 48000;
     static constexpr double kQueueSeconds = 0.08;
 
-    // Opens the default device (SDL_AUDIODRIVER picks the driver); null, with a logged warning, when
-    // there is none. Clip files are read from the data folder.
-    static std::unique_ptr<AudioDeviceOutput> Open(const std::filesystem::path& dataFolder);
+    // Opens the default device (SDL_AUDIODRIVER picks the driver); the failure says why there is none.
+    // Clip files are read from the data folder.
+    static Result<std::unique_ptr<AudioDeviceOutput>> Open(const std::filesystem::path& dataFolder);
     ~AudioDeviceOutput() override;
     AudioDeviceOutput(const AudioDeviceOutput&) = delete;
     AudioDeviceOutput& operator=(const AudioDeviceOutput&) = delete;
@@ -32,6 +34,8 @@ public:
                 const Quaternion& listenerRotation) override;
 
     const SoundMixer& mixer() const { return mixer_; }
+    // The SDL driver playing it: "pulseaudio", "alsa", "disk"...
+    const std::string& driver() const { return driver_; }
     // Frames handed to the device since it opened, and those it has not played yet.
     uint64_t framesQueued() const { return framesQueued_; }
     uint32_t framesWaiting() const;
@@ -41,6 +45,7 @@ private:
     void TopUp();
 
     uint32_t device_;
+    std::string driver_;
     ClipCache clips_;
     SoundMixer mixer_;
     std::vector<float> buffer_;  // one queue's worth of stereo frames, reused every frame

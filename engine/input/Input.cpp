@@ -120,7 +120,7 @@ void Input::ApplyTouch(const PendingTouch& e) {
                 pending_.push_back(e);
                 break;
             }
-            touches_.push_back({e.fingerId, e.position, {0.0f, 0.0f}, TouchPhase::Began});
+            touches_.push_back({e.fingerId, e.position, {0.0f, 0.0f}, TouchPhase::Began, e.fromMouse});
             break;
         case TouchPhase::Moved:
         case TouchPhase::Ended:
@@ -143,8 +143,8 @@ void Input::ApplyTouch(const PendingTouch& e) {
     changedFingers_.push_back(e.fingerId);
 }
 
-void Input::TouchBegan(int fingerId, Vector2 position) {
-    ApplyTouch({fingerId, TouchPhase::Began, position});
+void Input::TouchBegan(int fingerId, Vector2 position, bool fromMouse) {
+    ApplyTouch({fingerId, TouchPhase::Began, position, fromMouse});
 }
 void Input::TouchMoved(int fingerId, Vector2 position) {
     ApplyTouch({fingerId, TouchPhase::Moved, position});

@@ -24,6 +24,9 @@ struct Touch {
     Vector2 position{0.0f};
     Vector2 deltaPosition{0.0f};  // movement since the last frame
     TouchPhase phase = TouchPhase::Began;
+    // A mouse drag fed as a touch, so touch controls play on a desktop. The UI's event system already
+    // routes the mouse itself and skips these.
+    bool fromMouse = false;
 };
 
 enum class CursorLockMode { None, Locked, Confined };
@@ -134,7 +137,7 @@ public:
     void BeginFrame();
     // A finger that already changed this frame keeps its event for the next frame (moves merge),
     // so a quick tap still shows Began and Ended in two frames.
-    void TouchBegan(int fingerId, Vector2 position);
+    void TouchBegan(int fingerId, Vector2 position, bool fromMouse = false);
     void TouchMoved(int fingerId, Vector2 position);
     void TouchEnded(int fingerId, Vector2 position);
     void TouchCanceled(int fingerId);
@@ -155,6 +158,7 @@ private:
         int fingerId;
         TouchPhase phase;
         Vector2 position;
+        bool fromMouse = false;
     };
     struct KeyboardState {
         uint32_t session = 0;  // 0: never opened

@@ -15,12 +15,14 @@ public:
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<int> triangles;  // three vertex indices per triangle
+    std::vector<Vector2> uv;     // texture coordinates per vertex; optional (all zero when absent)
 
     template <class F>
     static void DeclareFields(F& f) {
         f.Field("name", &Mesh::name);
         f.Field("vertices", &Mesh::vertices);
         f.Field("triangles", &Mesh::triangles);
+        f.Field("uv", &Mesh::uv);
     }
 };
 

@@ -6,7 +6,11 @@ namespace Zundrel::Engine {
 
 class World;
 
-// The frame being drawn: the drawable's size in pixels and the context's profile.
+// The frame being drawn: its size in pixels and the context's profile. The frame is an offscreen
+// target shown scaled in the window. Its size need not be the world's Screen (ScreenOf), which the UI is
+// laid out in and touches are read in: a run driven by an input script keeps the headless Screen
+// (1920x1080) and draws 1280x720 frames, so passes map Screen pixels onto the frame by the two sizes.
+// Without a script both are the window's drawable size.
 struct RenderFrame {
     int width = 0;
     int height = 0;

@@ -605,6 +605,9 @@ void EventSystem::Run(World& world) {
         return;
     }
     for (const Touch& t : input->touches()) {
+        if (t.fromMouse) {
+            continue;  // the mouse below is the same pointer
+        }
         switch (t.phase) {
             case TouchPhase::Began:
                 PointerDown(t.fingerId, t.position);

@@ -1745,6 +1745,9 @@ TEST(RunnerTest, ParsesItsOptions) {
     EXPECT_EQ(o.tracePath, "t.jsonl");
     EXPECT_EQ(o.dataFolder, "/d");
     EXPECT_EQ(o.userData, "/u");
+    const auto shots = ParseOptions({"--screenshot", "30:a.png", "--screenshot", "7:dir/b:c.png"});
+    ASSERT_TRUE(shots.Ok()) << shots.Error();
+    EXPECT_EQ(shots.Value().screenshots, (std::vector<Screenshot>{{30, "a.png"}, {7, "dir/b:c.png"}}));
 
     const auto defaults = ParseOptions({});
     ASSERT_TRUE(defaults.Ok());
@@ -1761,6 +1764,10 @@ TEST(RunnerTest, ParsesItsOptions) {
         {{"--step", "nan"}, "--step expects seconds above 0"},
         {{"--seed", "-1"}, "--seed expects a whole number"},
         {{"--trace", ""}, "--trace needs a value"},
+        {{"--screenshot", "12"}, "--screenshot expects FRAME:FILE"},
+        {{"--screenshot", "0:a.png"}, "--screenshot expects FRAME:FILE"},
+        {{"--screenshot", "5:"}, "--screenshot expects FRAME:FILE"},
+        {{"--headless", "--screenshot", "5:a.png"}, "cannot be used with --headless"},
     };
     for (const auto& [arguments, error] : bad) {
         const auto result = ParseOptions(arguments);
@@ -1785,16 +1792,13 @@ TEST(RunnerTest, ReplaysAnInputScriptAndRefusesABadOne) {
     EXPECT_EQ(missing.exitCode, 1);
 }
 
-TEST(RunnerTest, SaysWhatItCannotDoYet) {
+TEST(RunnerTest, ShowsItsHelpAndRefusesWhatItCannotDo) {
     const RunOutput help = RunWith({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option :
          {"--data", "--headless", "--step", "--frames", "--seed", "--trace", "--user-data", "--input"}) {
         EXPECT_THAT(help.out, HasSubstr(option));
     }
-    const RunOutput windowed = RunWith({"--frames", "1"});
-    EXPECT_EQ(windowed.exitCode, 0);
-    EXPECT_THAT(windowed.err, HasSubstr("the interactive window does not exist yet; running headless"));
     const RunOutput bad = RunWith({"--frames", "x"});
     EXPECT_EQ(bad.exitCode, 2);
     const RunOutput trace = RunWith({"--headless", "--frames", "1", "--trace", "/nonexistent-dir/t.jsonl"});

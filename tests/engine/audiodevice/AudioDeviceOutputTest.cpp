@@ -62,8 +62,10 @@ TEST(AudioDeviceOutputTest, TheVoicesReachTheDeviceThroughTheDiskDriver) {
     uint64_t queued = 0;
     {
         AudioDriver driver("disk", written);
-        std::unique_ptr<AudioDeviceOutput> output = AudioDeviceOutput::Open(folder.path);
-        ASSERT_NE(output, nullptr);
+        Result<std::unique_ptr<AudioDeviceOutput>> opened = AudioDeviceOutput::Open(folder.path);
+        ASSERT_TRUE(opened.Ok()) << opened.Error();
+        const std::unique_ptr<AudioDeviceOutput> output = std::move(opened).Value();
+        EXPECT_EQ(output->driver(), "disk");
         output->VoiceStarted(voice);
         PlayFor(*output, {voice}, 0.4, &mostWaiting);
         EXPECT_EQ(output->mixer().voiceCount(), 1u);
@@ -93,16 +95,14 @@ TEST(AudioDeviceOutputTest, DriversThatRunOrNot) {
     for (const DriverCase c : {DriverCase{"dummy", true}, DriverCase{"no-such-driver", false}}) {
         SCOPED_TRACE(c.driver);
         AudioDriver driver(c.driver);
-        Testing::LoggedWarnings warnings;
-        std::unique_ptr<AudioDeviceOutput> output = AudioDeviceOutput::Open(".");
-        EXPECT_EQ(output != nullptr, c.opens);
-        EXPECT_EQ(warnings.lines.empty(), c.opens);
-        if (output != nullptr) {
+        Result<std::unique_ptr<AudioDeviceOutput>> opened = AudioDeviceOutput::Open(".");
+        EXPECT_EQ(opened.Ok(), c.opens) << opened.Error();
+        if (opened.Ok()) {
             uint32_t mostWaiting = 0;
-            PlayFor(*output, {}, 0.1, &mostWaiting);
-            EXPECT_GT(output->framesQueued(), 0u);
+            PlayFor(*opened.Value(), {}, 0.1, &mostWaiting);
+            EXPECT_GT(opened.Value()->framesQueued(), 0u);
         } else {
-            EXPECT_NE(warnings.lines[0].find("No sound"), std::string::npos);
+            EXPECT_NE(opened.Error().find("no-such-driver"), std::string::npos) << opened.Error();
         }
     }
 }

@@ -44,5 +44,33 @@ TEST_F(EventSystemFrameTest, ScriptedTouchesAndMouseReachControlsOnTheirFrames) 
                                                 "5:area.enddrag#1", "5:area.exit#1"}));
 }
 
+// The window feeds a mouse click also as a touch, for the touch controls; the UI sees one press.
+TEST_F(EventSystemFrameTest, AMouseClickAlsoFedAsATouchClicksOnce) {
+    InputSystem input(world);
+    input.liveSource = [this](Input& in) {
+        if (world.clock.frameCount == 2) {
+            in.MouseMove({50.0f, 50.0f});
+            in.MouseButtonDown(0);
+            in.TouchBegan(0, {50.0f, 50.0f}, true);
+        } else if (world.clock.frameCount == 3) {
+            in.MouseButtonUp(0);
+            in.TouchEnded(0, {50.0f, 50.0f});
+        }
+    };
+    FrameLoop loop(world);
+    input.Install(loop);
+    events.Install(loop);
+    auto& button = Element("button", 0, 0, 100, 100).AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&clicks] { ++clicks; });
+    bool touched = false;
+    for (int i = 0; i < 4; ++i) {
+        loop.Step(1.0f / 60.0f);
+        touched = touched || input.input().touchCount() > 0;
+    }
+    EXPECT_TRUE(touched) << "the touch is there for whoever reads touches";
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace Zundrel::Engine::Testing

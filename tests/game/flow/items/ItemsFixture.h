@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/net/NetTypes.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/SceneLoader.h"
 #include "foundation/interface/IZundrelFactory.h"
@@ -30,6 +31,7 @@ inline Engine::TypeRegistry& ItemsTypes() {
     static Engine::TypeRegistry types = [] {
         Engine::TypeRegistry t;
         RegisterGameFlowItemsTypes(t);
+        Engine::RegisterEngineNetTypes(t);  // the item templates carry their mesh renderers
         t.RegisterAsset<Vorn::Game::Configuration::RouteConfiguration>("RouteConfiguration");
         return t;
     }();
