@@ -22,6 +22,10 @@ enum ComponentCallbacks : uint8_t {
     kCallbackLateUpdate = 1 << 1,
     kCallbackFixedUpdate = 1 << 2,
     kCallbackAll = kCallbackUpdate | kCallbackLateUpdate | kCallbackFixedUpdate,
+    // Contact callbacks: physics skips the components (and objects) that have none of a kind.
+    kCallbackTrigger = 1 << 3,    // OnTriggerEnter, OnTriggerStay or OnTriggerExit
+    kCallbackCollision = 1 << 4,  // OnCollisionEnter, OnCollisionStay or OnCollisionExit
+    kCallbackContacts = kCallbackTrigger | kCallbackCollision,
 };
 
 // Behaviour attached to a scene object. The engine calls the lifecycle in this order:
@@ -67,9 +71,11 @@ public:
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
 
-    // The callbacks of T that need frame lists (see ComponentCallbacks).
+    // The callbacks of T that need frame lists or contact deliveries (see ComponentCallbacks).
     template <class T>
     static constexpr uint8_t CallbacksOf();
+    // False only when the component's type surely leaves all of `callbacks` as Component's own no-ops.
+    bool Overrides(uint8_t callbacks) const { return (callbacks_ & callbacks) != 0; }
 
 private:
     friend class SceneObject;
@@ -77,7 +83,7 @@ private:
     void EndLifetime() { CancelLifetime(); }
 
     SceneObject* owner_ = nullptr;
-    uint8_t callbacks_ = kCallbackAll;
+    uint8_t callbacks_ = kCallbackAll | kCallbackContacts;
     bool enabled_ = true;       // the component's own flag
     bool awoken_ = false;       // Awake ran
     bool started_ = false;      // Start ran
@@ -111,6 +117,43 @@ constexpr uint8_t Component::CallbacksOf() {
     } else {
         mask |= kCallbackFixedUpdate;
     }
+    // A name T cannot resolve to one member (an overload, two bases) counts as overridden.
+    using TriggerCallback = void (Component::*)(Collider&);
+    using CollisionCallback = void (Component::*)(const Collision&);
+    bool triggers = false;
+    if constexpr (requires { &T::OnTriggerEnter; }) {
+        triggers = triggers || !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback>;
+    } else {
+        triggers = true;
+    }
+    if constexpr (requires { &T::OnTriggerStay; }) {
+        triggers = triggers || !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>;
+    } else {
+        triggers = true;
+    }
+    if constexpr (requires { &T::OnTriggerExit; }) {
+        triggers = triggers || !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback>;
+    } else {
+        triggers = true;
+    }
+    bool collisions = false;
+    if constexpr (requires { &T::OnCollisionEnter; }) {
+        collisions = collisions || !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback>;
+    } else {
+        collisions = true;
+    }
+    if constexpr (requires { &T::OnCollisionStay; }) {
+        collisions = collisions || !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback>;
+    } else {
+        collisions = true;
+    }
+    if constexpr (requires { &T::OnCollisionExit; }) {
+        collisions = collisions || !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>;
+    } else {
+        collisions = true;
+    }
+    mask |= triggers ? kCallbackTrigger : 0;
+    mask |= collisions ? kCallbackCollision : 0;
     return mask;
 }
 

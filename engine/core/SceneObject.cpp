@@ -33,6 +33,7 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component, ui
     Component& c = *component;
     c.owner_ = this;
     c.callbacks_ = callbacks;
+    contactCallbacks_ |= static_cast<uint8_t>(callbacks & kCallbackContacts);
     components_.push_back(std::move(component));
     ++componentsVersion_;
     if (live_ && activeInHierarchy_) {
@@ -118,7 +119,7 @@ void SceneObject::RunActiveCallbacks() {
 }
 
 void SceneObject::Reparent(Transform* newParent, bool worldPositionStays) {
-    ++Transform::changeStamp_;
+    transform_.Touch();
     const Vector3 worldPosition = transform_.position();
     const Quaternion worldRotation = transform_.rotation();
     const Vector3 worldScale = transform_.lossyScale();
@@ -132,6 +133,7 @@ void SceneObject::Reparent(Transform* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         transform_.parent_ = newParent;
         newParent->children_.push_back(&transform_);
+        transform_.Touch();
         newScene = newParent->Owner().scene_;
     } else {
         scene_->roots_.push_back(this);

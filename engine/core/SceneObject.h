@@ -54,6 +54,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Changes whenever a component is added or removed, so lookups over the list can be kept until then.
     uint32_t componentsVersion() const { return componentsVersion_; }
+    // False when no component ever attached here overrides any of the contact `callbacks`
+    // (kCallbackTrigger, kCallbackCollision), so physics need not walk the list for them.
+    bool MayReceive(uint8_t callbacks) const { return (contactCallbacks_ & callbacks) != 0; }
 
     template <class T>
     T* GetComponent() const {
@@ -159,6 +162,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;  // in the order they were added
     uint32_t componentsVersion_ = 0;                      // bumped by every add and removal
+    uint8_t contactCallbacks_ = 0;                        // contact bits of every component attached
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // false until live and every parent is active

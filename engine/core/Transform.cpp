@@ -10,15 +10,15 @@ namespace Zundrel::Engine {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    ++changeStamp_;
+    Touch();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    ++changeStamp_;
+    Touch();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    ++changeStamp_;
+    Touch();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -41,12 +41,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
-    ++changeStamp_;
+    Touch();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * q : q);
-    ++changeStamp_;
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -103,7 +103,7 @@ void Transform::DetachFromParent() {
     if (parent_ == nullptr) {
         return;
     }
-    ++changeStamp_;
+    Touch();
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;

@@ -72,11 +72,21 @@ public:
     // Bumped by every change of any transform's pose or parent: systems that mirror poses (physics)
     // can skip their sync when it has not moved since they last looked.
     static uint64_t ChangeStamp() { return changeStamp_; }
+    // The stamp of the latest change to this transform's world pose: its own local pose or parent, or
+    // any parent's. A mirror that read the pose at stamp S may keep it while this is not above S.
+    uint64_t WorldChangeStamp() const {
+        uint64_t latest = stamp_;
+        for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+            latest = t->stamp_ > latest ? t->stamp_ : latest;
+        }
+        return latest;
+    }
 
 private:
     friend class SceneObject;
     friend class World;
     void DetachFromParent();
+    void Touch() { stamp_ = ++changeStamp_; }
 
     SceneObject& owner_;
     Transform* parent_ = nullptr;       // null for a root
@@ -84,6 +94,7 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = glm::identity<Quaternion>();
     Vector3 localScale_{1.0f};
+    uint64_t stamp_ = 0;  // ChangeStamp() at this transform's last own change
     static uint64_t changeStamp_;
 };
 

@@ -30,10 +30,14 @@ Vector3 VelocityOf(const ColliderProxy& p) {
     return Vector3(0.0f);
 }
 
-// Calls `call` on every enabled component of `object`; stops when `call` returns false (the
-// other collider is gone). Index loop: handlers may add or destroy components.
+// Calls `call` on every enabled component of `object` that overrides one of `callbacks`; stops when
+// `call` returns false (the other collider is gone). The rest would only run Component's no-ops.
+// Index loop: handlers may add or destroy components.
 template <class Fn>
-void ForEachReceiver(SceneObject* object, Fn&& call) {
+void ForEachReceiver(SceneObject* object, uint8_t callbacks, Fn&& call) {
+    if (!object->MayReceive(callbacks)) {
+        return;
+    }
     const Ref<SceneObject> ref(object);
     for (size_t i = 0;; ++i) {
         SceneObject* o = ref.Get();
@@ -43,13 +47,23 @@ void ForEachReceiver(SceneObject* object, Fn&& call) {
             return;
         }
         Component* c = o->components()[i].get();
-        if (!c->isActiveAndEnabled() || c->IsBeingDestroyed()) {
+        if (!c->Overrides(callbacks) || !c->isActiveAndEnabled() || c->IsBeingDestroyed()) {
             continue;
         }
         if (!call(*c)) {
             return;
         }
     }
+}
+
+// False when no object on either side (the colliders' and their bodies') has a component that hears
+// this kind of contact: the pair costs no copy and no walk.
+bool AnyReceiver(const ContactEntry& e) {
+    const uint8_t callbacks = e.trigger ? kCallbackTrigger : kCallbackCollision;
+    auto hears = [callbacks](const Component* c) {
+        return c != nullptr && c->gameObject().MayReceive(callbacks);
+    };
+    return hears(e.a.Get()) || hears(e.b.Get()) || hears(e.bodyA.Get()) || hears(e.bodyB.Get());
 }
 
 }  // namespace
@@ -62,6 +76,7 @@ ContactEntry* ContactTracker::Find(uint64_t key) {
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     gathered_.clear();
+    order_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -83,54 +98,64 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
                 continue;
             }
             const bool zeroIsA = c0->order < c1->order;
-            ColliderProxy* a = zeroIsA ? c0 : c1;
-            ColliderProxy* b = zeroIsA ? c1 : c0;
-            ContactEntry s;
-            s.key = KeyOf(*a, *b);
-            s.a = a->collider;
-            s.b = b->collider;
-            s.bodyA = a->body != nullptr ? a->body->rigidbody : nullptr;
-            s.bodyB = b->body != nullptr ? b->body->rigidbody : nullptr;
+            Point s;
+            s.a = zeroIsA ? c0 : c1;
+            s.b = zeroIsA ? c1 : c0;
+            s.key = KeyOf(*s.a, *s.b);
             s.trigger = trigger;
-            s.relativeVelocity = VelocityOf(*b) - VelocityOf(*a);
+            s.relativeVelocity = VelocityOf(*s.b) - VelocityOf(*s.a);
             const Vector3 normalTo0 = FromBt(pt.m_normalWorldOnB);
             const Vector3 impulseOn0 = normalTo0 * pt.getAppliedImpulse();
-            s.count = 1;
-            s.pointOnA[0] = FromBt(zeroIsA ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
-            s.pointOnB[0] = FromBt(zeroIsA ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
-            s.normalToA[0] = zeroIsA ? normalTo0 : -normalTo0;
-            s.separation[0] = pt.getDistance();
-            s.sequence = static_cast<uint32_t>(gathered_.size());
+            s.pointOnA = FromBt(zeroIsA ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+            s.pointOnB = FromBt(zeroIsA ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
+            s.normalToA = zeroIsA ? normalTo0 : -normalTo0;
+            s.separation = pt.getDistance();
             s.impulse = zeroIsA ? impulseOn0 : -impulseOn0;
+            if (!order_.empty() && order_.back().key == s.key) {
+                ++order_.back().count;
+            } else {
+                order_.push_back({s.key, static_cast<uint32_t>(gathered_.size()), 1});
+            }
             gathered_.push_back(s);
         }
     }
     // Manifold order breaks ties, so the merged points come out the same every run (and std::sort, unlike
-    // stable_sort, needs no scratch buffer). The keys are sorted, not the large entries.
-    order_.clear();
-    for (const ContactEntry& s : gathered_) {
-        order_.push_back({s.key, s.sequence});
-    }
-    std::sort(order_.begin(), order_.end(), [](const SampleOrder& x, const SampleOrder& y) {
-        return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
-    });
+    // stable_sort, needs no scratch buffer). Runs of points are sorted, not the points.
+    std::sort(order_.begin(), order_.end(),
+              [](const Run& x, const Run& y) { return x.key != y.key ? x.key < y.key : x.first < y.first; });
     // One entry per collider pair, with up to kMaxContacts points.
     samples_.clear();
-    for (const SampleOrder& o : order_) {
-        const ContactEntry& s = gathered_[o.sequence];
-        if (!samples_.empty() && samples_.back().key == s.key) {
+    for (const Run& run : order_) {
+        for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+            const Point& s = gathered_[i];
+            if (samples_.empty() || samples_.back().key != s.key) {
+                ContactEntry& e = samples_.emplace_back();
+                e.key = s.key;
+                e.a = s.a->collider;
+                e.b = s.b->collider;
+                e.bodyA = s.a->body != nullptr ? s.a->body->rigidbody : nullptr;
+                e.bodyB = s.b->body != nullptr ? s.b->body->rigidbody : nullptr;
+                e.trigger = s.trigger;
+                e.sequence = i;
+                e.relativeVelocity = s.relativeVelocity;
+                e.impulse = s.impulse;
+                e.count = 1;
+                e.pointOnA[0] = s.pointOnA;
+                e.pointOnB[0] = s.pointOnB;
+                e.normalToA[0] = s.normalToA;
+                e.separation[0] = s.separation;
+                continue;
+            }
             ContactEntry& merged = samples_.back();
             merged.impulse += s.impulse;
             if (merged.count < Collision::kMaxContacts) {
                 const auto n = static_cast<size_t>(merged.count++);
-                merged.pointOnA[n] = s.pointOnA[0];
-                merged.pointOnB[n] = s.pointOnB[0];
-                merged.normalToA[n] = s.normalToA[0];
-                merged.separation[n] = s.separation[0];
+                merged.pointOnA[n] = s.pointOnA;
+                merged.pointOnB[n] = s.pointOnB;
+                merged.normalToA[n] = s.normalToA;
+                merged.separation[n] = s.separation;
             }
-            continue;
         }
-        samples_.push_back(s);
     }
 }
 
@@ -176,12 +201,15 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
             continue;
         }
         e->entered = true;
+        if (!AnyReceiver(*e)) {
+            continue;
+        }
         const ContactEntry copy = *e;  // handlers may remove entries
         Deliver(copy, Event::Enter);
     }
     for (uint64_t key : stays_) {
         const ContactEntry* e = Find(key);
-        if (e == nullptr || !e->entered) {
+        if (e == nullptr || !e->entered || !AnyReceiver(*e)) {
             continue;
         }
         const ContactEntry copy = *e;
@@ -227,7 +255,7 @@ void ContactTracker::Deliver(const ContactEntry& e, Event event) {
                                                   : "OnTriggerExit";
         auto side = [&](Collider& self, const Ref<Rigidbody>& body, const Ref<Collider>& other) {
             receivers(self, body, [&](SceneObject* object) {
-                ForEachReceiver(object, [&](Component& c) {
+                ForEachReceiver(object, kCallbackTrigger, [&](Component& c) {
                     Collider* o = other.Get();
                     if (o == nullptr) {
                         return false;
@@ -262,7 +290,7 @@ void ContactTracker::Deliver(const ContactEntry& e, Event event) {
         collision.impulse = isA ? e.impulse : -e.impulse;
         collision.contactCount = event == Event::Exit ? 0 : e.count;
         receivers(self, body, [&](SceneObject* object) {
-            ForEachReceiver(object, [&](Component& c) {
+            ForEachReceiver(object, kCallbackCollision, [&](Component& c) {
                 Collider* o = other.Get();
                 Collider* me = selfRef.Get();
                 if (o == nullptr || me == nullptr) {

@@ -87,13 +87,34 @@ struct ShapeKey {
 
 // One registered collider.
 struct ColliderProxy : PhysicsObject {
+    // What a sync of a settled collider reads comes first, to stay on few cache lines.
     Collider* collider = nullptr;
+    ShapeKey key;  // values the shape was built from
+    // ShapePose's last answer and what it was read from; kept while neither changes.
+    struct PoseCache {
+        uint64_t stamp = 0;  // Transform::ChangeStamp() when read
+        Vector3 center{0.0f};
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+        bool valid = false;
+    } pose;
+    Vector3 position{0.0f};  // world pose of the shape as last synced
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int layer = 0;
+    bool isTriggerField = false;
+    bool refused = false;     // bad fields or transform: out of the simulation until fixed
+    bool shapeDirty = false;  // MarkShapeDirty asked for a rebuild
+    bool movable = true;      // object not marked static: synced before queries
+    bool shapeValid = false;  // key built a usable shape
+    bool inCompound = false;  // part of body's shape (solid) rather than an object of its own
+    bool inWorld = false;     // object is in the Bullet world
+
     PhysicsImpl* impl = nullptr;
     size_t index = 0;    // slot in PhysicsImpl::colliders
     uint64_t order = 0;  // registration sequence, for stable query order
 
     BodyProxy* body = nullptr;  // the rigid body it belongs to (shape child or riding trigger)
-    bool inCompound = false;    // part of body's shape (solid) rather than an object of its own
 
     std::unique_ptr<btCollisionShape> shape;  // what Bullet collides (scaled)
     std::unique_ptr<btCollisionShape> inner;  // the unscaled mesh behind a scaled wrapper
@@ -104,19 +125,9 @@ struct ColliderProxy : PhysicsObject {
     float volume = 0.0f;               // for the centre of mass of a compound
 
     std::unique_ptr<btCollisionObject> object;  // own Bullet object (static, trigger, mesh, controller)
-    bool inWorld = false;                       // object is in the Bullet world
 
-    ShapeKey key;             // values the shape was built from
-    bool shapeValid = false;  // key built a usable shape
-    Vector3 position{0.0f};   // world pose of the shape as last synced
-    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localPosition{0.0f};  // pose relative to the body's object (compound children)
     Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    int layer = 0;
-    bool isTriggerField = false;
-    bool refused = false;     // bad fields or transform: out of the simulation until fixed
-    bool shapeDirty = false;  // MarkShapeDirty asked for a rebuild
-    bool movable = true;      // object not marked static: synced before queries
 
     // A controller's hit handlers among its object's components, found once per change of the list.
     struct HitHandler {
@@ -202,15 +213,31 @@ private:
     void Deliver(const ContactEntry& entry, Event event);
     ContactEntry* Find(uint64_t key);
 
-    struct SampleOrder {
+    // One touching point as found, before the points of a pair are merged into its entry.
+    struct Point {
         uint64_t key = 0;
-        uint32_t sequence = 0;  // index in gathered_
+        ColliderProxy* a = nullptr;
+        ColliderProxy* b = nullptr;
+        bool trigger = false;
+        Vector3 relativeVelocity{0.0f};
+        Vector3 impulse{0.0f};
+        Vector3 pointOnA{0.0f};
+        Vector3 pointOnB{0.0f};
+        Vector3 normalToA{0.0f};
+        float separation = 0.0f;
     };
-    std::vector<ContactEntry> entries_;   // sorted by key
-    std::vector<ContactEntry> gathered_;  // this step's touching points, one entry each, in manifold order
-    std::vector<SampleOrder> order_;      // gathered_ by key, then sequence
-    std::vector<ContactEntry> samples_;   // this step's touching pairs, then the next table
-    std::vector<ContactEntry> exits_;     // pairs that stopped touching this step
+    // Consecutive points of one pair (a manifold's, mostly): sorting these by key, then first point,
+    // orders the points as sorting each by key, then sequence, would.
+    struct Run {
+        uint64_t key = 0;
+        uint32_t first = 0;  // index in gathered_
+        uint32_t count = 0;
+    };
+    std::vector<ContactEntry> entries_;  // sorted by key
+    std::vector<Point> gathered_;        // this step's touching points, in manifold order
+    std::vector<Run> order_;             // runs of gathered_, by key, then first point
+    std::vector<ContactEntry> samples_;  // this step's touching pairs, then the next table
+    std::vector<ContactEntry> exits_;    // pairs that stopped touching this step
     std::vector<uint64_t> enters_;
     std::vector<uint64_t> stays_;
     bool updating_ = false;
@@ -299,6 +326,10 @@ struct PhysicsImpl {
     static bool ResizeControllerCapsule(ColliderProxy& proxy, const Vector3& scale);
     // World pose of the shape (centre applied) and the object's scale.
     static bool ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation, Vector3& scale);
+    // The same, from the proxy's cache when no transform above the collider and not its centre changed
+    // since it was read: settled colliders cost no matrix work at each step.
+    static bool CachedShapePose(ColliderProxy& proxy, Vector3& position, Quaternion& rotation,
+                                Vector3& scale);
 
     // --- filtering (PhysicsWorld.cpp)
     bool LayersCollide(uint32_t bitsA, uint32_t bitsB) const;

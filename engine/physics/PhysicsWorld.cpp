@@ -47,6 +47,25 @@ const char* TypeName(ColliderType type) {
     return "Collider";
 }
 
+// Large levels do not fit the cache: while the i-th proxy of a list is synced, ask for the proxies a
+// little ahead, and for the colliders and objects of the nearer ones (whose proxies came already).
+template <class List>
+void PrefetchForSync(const List& list, size_t i) {
+    if (i + 8 < list.size()) {
+        const char* proxy = reinterpret_cast<const char*>(&*list[i + 8]);
+        __builtin_prefetch(proxy);
+        __builtin_prefetch(proxy + 64);
+        __builtin_prefetch(proxy + 128);
+    }
+    if (i + 4 < list.size()) {
+        const Collider* c = list[i + 4]->collider;
+        __builtin_prefetch(c);
+        __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+        __builtin_prefetch(&c->gameObject());
+        __builtin_prefetch(&c->transform());
+    }
+}
+
 }  // namespace
 
 // --- PhysicsImpl: set-up
@@ -116,7 +135,7 @@ void PhysicsImpl::AddCollider(Collider& c) {
     }
     Vector3 position, scale;
     Quaternion rotation;
-    if (!ShapePose(c, position, rotation, scale)) {
+    if (!CachedShapePose(p, position, rotation, scale)) {
         Refuse(p, "its transform is not a number");
         return;
     }
@@ -250,7 +269,7 @@ bool PhysicsImpl::SyncCollider(ColliderProxy& p, bool& bodyDirty) {
     const SceneObject& o = c.gameObject();
     Vector3 position, scale;
     Quaternion rotation;
-    if (!ShapePose(c, position, rotation, scale)) {
+    if (!CachedShapePose(p, position, rotation, scale)) {
         Refuse(p, "its transform is not a number");
         return false;
     }
@@ -327,16 +346,6 @@ bool PhysicsImpl::SyncCollider(ColliderProxy& p, bool& bodyDirty) {
 }
 
 void PhysicsImpl::Sync(bool everything) {
-    if (everything || movableDirty) {
-        movable.clear();
-        for (auto& c : colliders) {
-            c->movable = !c->collider->gameObject().isStatic;
-            if (c->movable) {
-                movable.push_back(c.get());
-            }
-        }
-        movableDirty = false;
-    }
     auto syncOne = [&](ColliderProxy& p) {
         bool bodyDirty = false;
         SyncCollider(p, bodyDirty);
@@ -345,11 +354,32 @@ void PhysicsImpl::Sync(bool everything) {
         }
     };
     if (everything) {
+        // The list of movable colliders is made again on the way, while each one is in the cache. A
+        // collider removed meanwhile marks it dirty again.
+        movable.clear();
+        movableDirty = false;
         for (size_t i = 0; i < colliders.size(); ++i) {
-            syncOne(*colliders[i]);
+            PrefetchForSync(colliders, i);
+            ColliderProxy& p = *colliders[i];
+            p.movable = !p.collider->gameObject().isStatic;
+            if (p.movable) {
+                movable.push_back(&p);
+            }
+            syncOne(p);
         }
     } else {
+        if (movableDirty) {
+            movable.clear();
+            for (auto& c : colliders) {
+                c->movable = !c->collider->gameObject().isStatic;
+                if (c->movable) {
+                    movable.push_back(c.get());
+                }
+            }
+            movableDirty = false;
+        }
         for (size_t i = 0; i < movable.size(); ++i) {
+            PrefetchForSync(movable, i);
             syncOne(*movable[i]);
         }
     }

@@ -159,6 +159,30 @@ bool PhysicsImpl::ShapePose(const Collider& c, Vector3& position, Quaternion& ro
     return IsFinite(position) && IsFinite(rotation) && IsFinite(scale);
 }
 
+bool PhysicsImpl::CachedShapePose(ColliderProxy& p, Vector3& position, Quaternion& rotation, Vector3& scale) {
+    const Collider& c = *p.collider;
+    const Vector3 center = CenterOf(c);
+    ColliderProxy::PoseCache& cache = p.pose;
+    if (cache.valid && center == cache.center && c.transform().WorldChangeStamp() <= cache.stamp) {
+        position = cache.position;
+        rotation = cache.rotation;
+        scale = cache.scale;
+        return true;
+    }
+    const uint64_t stamp = Transform::ChangeStamp();
+    if (!ShapePose(c, position, rotation, scale)) {
+        cache.valid = false;
+        return false;
+    }
+    cache.stamp = stamp;
+    cache.center = center;
+    cache.position = position;
+    cache.rotation = rotation;
+    cache.scale = scale;
+    cache.valid = true;
+    return true;
+}
+
 bool PhysicsImpl::ResizeControllerCapsule(ColliderProxy& p, const Vector3& scale) {
     const Collider& c = *p.collider;
     if (c.type() != ColliderType::CharacterController || p.shape == nullptr ||

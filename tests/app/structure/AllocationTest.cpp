@@ -12,6 +12,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "engine/log/Log.h"
 #include "engine/trace/Trace.h"
+#include "tests/app/structure/WalkScript.h"
 #include "tests/support/SourceDir.h"
 
 namespace Zundrel::App::Testing {
@@ -50,32 +51,15 @@ struct Frame {
     std::int64_t poses = 0;
 };
 
-// The demo's first day, played by a script of its own: it plays from the menu (play, the route, start),
-// skips the introduction (its button at the top right), and from when the player has the controls it walks
-// (walking joystick held forward and right) while it looks around (look joystick held right), so the loop,
-// the movement, the camera, the selection ray and the interaction prompts all run every frame. The guard
-// catches the player well after the frames measured.
-constexpr int kWarmUpUntil = 1477;
+// The walk of the first day (WalkScript.h); the guard catches the player well after the frames measured.
+constexpr int kWarmUpUntil = kWalkFromFrame + 200;
 constexpr int kMeasuredFrames = 300;
-constexpr const char* kScript =
-    "frame 100 touch 6 began 960 610\n"
-    "frame 102 touch 6 ended 960 610\n"
-    "frame 130 touch 6 began 960 680\n"
-    "frame 132 touch 6 ended 960 680\n"
-    "frame 150 touch 6 began 1650 150\n"
-    "frame 152 touch 6 ended 1650 150\n"
-    "frame 400 touch 5 began 1840 1000\n"
-    "frame 402 touch 5 ended 1840 1000\n"
-    "frame 1277 touch 0 began 160 150\n"
-    "frame 1278 touch 0 moved 220 250\n"
-    "frame 1279 touch 1 began 660 150\n"
-    "frame 1280 touch 1 moved 690 150\n";
 
 TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
     std::random_device random;
     const fs::path folder = fs::temp_directory_path() / ("zundrel-alloc-" + std::to_string(random()));
     fs::create_directories(folder);
-    std::ofstream(folder / "walk.input") << kScript;
+    std::ofstream(folder / "walk.input") << kWalkScript;
 
     RunnerOptions options;
     options.dataFolder = Zundrel::Testing::SourceDir() / "data";

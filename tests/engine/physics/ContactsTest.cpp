@@ -28,6 +28,20 @@ public:
     }
 };
 
+// Hears collision enters only; the type it derives from decides, not the base that declared it.
+class EnterCounter : public Component {
+public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+class DerivedEnterCounter : public EnterCounter {};
+
+static_assert(Component::CallbacksOf<ContactLog>() == kCallbackContacts);
+static_assert(Component::CallbacksOf<OnEnter>() == kCallbackTrigger);
+static_assert(Component::CallbacksOf<EnterCounter>() == kCallbackCollision);
+static_assert(Component::CallbacksOf<DerivedEnterCounter>() == kCallbackCollision);
+static_assert(Component::CallbacksOf<BoxCollider>() == 0 && Component::CallbacksOf<Rigidbody>() == 0);
+
 class PhysicsContactsTest : public PhysicsFixture {
 protected:
     // A kinematic 1 x 1 x 1 box the test moves by hand.
@@ -201,6 +215,31 @@ TEST_F(PhysicsContactsTest, TheBodysObjectHearsItsChildColliders) {
     Steps(1);
     EXPECT_THAT(Take(), ElementsAre("Volume:TriggerEnter:Foot", "Foot:TriggerEnter:Volume",
                                     "Crate:TriggerEnter:Volume"));
+}
+
+// Pairs whose objects have no contact callbacks are skipped; that must not lose a listener added later,
+// one on the body's object only, or one whose type inherits its callback.
+TEST_F(PhysicsContactsTest, ListenersAddedMidContactOrOnlyOnTheBodyAreHeard) {
+    SceneObject& volume = Box("Volume", {0, 0, 0}, {2, 2, 2}, true);
+    SceneObject& mover = Mover("Mover", {0, 0, 0});
+    Steps(2);
+    EXPECT_THAT(Take(), IsEmpty());
+    Listen(mover);
+    Steps(1);
+    EXPECT_THAT(Take(), ElementsAre("Mover:TriggerStay:Volume"));
+    Listen(volume);
+    Steps(1);
+    EXPECT_THAT(Take(), ElementsAre("Volume:TriggerStay:Mover", "Mover:TriggerStay:Volume"));
+
+    Floor();
+    SceneObject& rider = Object("Rider", {3, 1, 3});
+    Body(rider);
+    Object("Shell", {3, 1, 3}, &rider).AddComponent<SphereCollider>().radius = 0.25f;
+    auto& counter = rider.AddComponent<DerivedEnterCounter>();
+    for (int i = 0; i < 100 && counter.enters == 0; ++i) {
+        Steps(1);
+    }
+    EXPECT_EQ(counter.enters, 1);
 }
 
 TEST_F(PhysicsContactsTest, ATriggerRidingABodyMeetsStaticColliders) {

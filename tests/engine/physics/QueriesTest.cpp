@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,60 @@ TEST_F(PhysicsQueryTest, LayerChangesAndStaticMovesAreSeen) {
     EXPECT_NEAR(physics.Raycast({0, 0, 0}, {0, 0, 1}).distance, 4.5f, 1e-3f);
     Steps(1);
     EXPECT_NEAR(physics.Raycast({0, 0, 0}, {0, 0, 1}).distance, 7.5f, 1e-3f);
+}
+
+// Colliders keep their pose between steps while nothing above them changed; every kind of change
+// above a settled one must still reach it. A ray along +z through the box meets its near face (turns
+// are quarter turns, so the box stays lined up with the axes).
+TEST_F(PhysicsQueryTest, ASettledColliderFollowsEveryChangeAboveIt) {
+    SceneObject& top = Object("Top", {0, 0, 0});
+    SceneObject& middle = Object("Middle", {0, 0, 0}, &top);
+    SceneObject& other = Object("Other", {0, 0, 2});
+    SceneObject& leaf = Object("Leaf", {0, 0, 5}, &middle);
+    leaf.isStatic = true;
+    auto& box = leaf.AddComponent<BoxCollider>();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the top moves",
+         [&] {
+             top.transform().SetPosition({0, 0, 1});
+         }},
+        {"the middle turns",
+         [&] {
+             middle.transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the middle grows",
+         [&] {
+             middle.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+         }},
+        {"the centre moves",
+         [&] {
+             box.center = {0, 0, -0.5f};
+         }},
+        {"moved under another parent", [&] { leaf.transform().SetParent(&other.transform(), false); }},
+        {"the new parent moves",
+         [&] {
+             other.transform().Translate({0, 0, 1});
+         }},
+        {"made a root", [&] { leaf.transform().SetParent(nullptr, false); }},
+        {"the old parent moves",
+         [&] {
+             middle.transform().SetPosition({0, 0, 9});
+         }},
+    };
+    for (const Change& change : changes) {
+        Steps(1);
+        change.apply();
+        Steps(1);
+        const Bounds expected = box.bounds();
+        const RaycastHit hit = physics.Raycast(expected.center - Vector3(0, 0, 20), {0, 0, 1});
+        ASSERT_EQ(hit.collider, &box) << change.what;
+        EXPECT_NEAR(hit.point.z, expected.min().z, 2e-3f) << change.what;
+    }
 }
 
 TEST_F(PhysicsQueryTest, WorldHelpersReachThePhysicsWorldOrNothing) {
