@@ -1,6 +1,7 @@
 #include "app/RenderPasses.h"
 
 #include "engine/render/ScenePass.h"
+#include "engine/render/UiPass.h"
 #include "engine/ui/Camera.h"
 
 namespace Zundrel::App {
@@ -30,6 +31,7 @@ Engine::Result<std::vector<std::unique_ptr<Engine::IRenderPass>>> MakeRenderPass
     std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
     passes.push_back(std::make_unique<BackgroundPass>());
     passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
+    passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
     return passes;
 }
 

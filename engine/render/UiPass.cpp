@@ -39,7 +39,8 @@ void main() {
 
 }  // namespace
 
-UiPass::UiPass(std::filesystem::path dataFolder) : resources_(std::move(dataFolder)) {}
+UiPass::UiPass(std::filesystem::path dataFolder, TextureCache* textures)
+    : resources_(std::move(dataFolder)), textures_(textures != nullptr ? *textures : ownTextures_) {}
 
 UiPass::~UiPass() {
     if (vertexArray_ != 0) {

@@ -17,7 +17,8 @@ namespace Zundrel::Engine {
 // drawable. Buffers grow to the largest frame and are reused after that.
 class UiPass final : public IRenderPass {
 public:
-    explicit UiPass(std::filesystem::path dataFolder);
+    // `textures`: a cache shared with other passes (null: the pass keeps its own).
+    explicit UiPass(std::filesystem::path dataFolder, TextureCache* textures = nullptr);
     ~UiPass() override;
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
@@ -33,7 +34,8 @@ private:
     UiResources resources_;
     UiDrawListBuilder builder_{resources_};
     UiDrawList list_;
-    TextureCache textures_;
+    TextureCache ownTextures_;
+    TextureCache& textures_;
     ShaderProgram program_;
     GLint screenUniform_ = -1;
     GLint textureUniform_ = -1;

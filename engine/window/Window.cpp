@@ -34,11 +34,18 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
                        std::to_string(settings.height) + " is empty"};
     }
     std::unique_ptr<Window> window(new Window());
-    // SDL's video starts with the first window and stays up: stopping it unloads the GL driver, which
-    // keeps allocations of its own to the end of the process, and tests open windows by the dozen.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return Failure{std::string("window: cannot start the video (is there a display?): ") +
-                       SDL_GetError()};
+    // SDL's video and its GL library load with the first window and stay: unloading the GL driver
+    // leaves allocations of its own behind, and tests open windows by the dozen.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return Failure{std::string("window: cannot start the video (is there a display?): ") +
+                           SDL_GetError()};
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            const std::string reason = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return Failure{"window: cannot load the GL library: " + reason};
+        }
     }
     // Without a display SDL falls back to drawing offscreen: fine for a hidden window, but a window
     // meant for a person would run unseen.
