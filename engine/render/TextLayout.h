@@ -18,6 +18,7 @@ struct TextStyle {
     bool bestFit = false;
     int minFontSize = 10;
     int maxFontSize = 40;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // Where each visible glyph of a text goes: the pen on its baseline, in the text rectangle's space.

@@ -58,6 +58,7 @@ void UiDrawListBuilder::Build(const World& world, UiDrawList& out, float pixelsP
     out.Clear();
     out_ = &out;
     pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
+    ++builds_;
     canvases_.clear();
     for (const auto& scene : world.scenes()) {
         if (scene->isLoaded()) {
@@ -108,6 +109,10 @@ void UiDrawListBuilder::Build(const World& world, UiDrawList& out, float pixelsP
              parentRt != nullptr ? parentRt->rect() : Rect{}, alpha, clipped, clip);
     }
     out_ = nullptr;
+    // Layouts of texts no longer drawn go now and then (erasing allocates nothing).
+    if (builds_ % 256 == 0) {
+        std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastBuild + 256 < builds_; });
+    }
 }
 
 void UiDrawListBuilder::CollectCanvases(const SceneObject& object) {
@@ -336,16 +341,26 @@ void UiDrawListBuilder::EmitText(const Text& text, const State& state, Color32 c
     }
     const TextStyle style{static_cast<float>(text.fontSize), text.alignment, text.bestFit, text.minFontSize,
                           text.maxFontSize};
-    LayOutText(*font, text.text, style, state.rect, layout_);
-    if (layout_.fontSize <= 0.0f) {
+    CachedText& cached = texts_[&text];
+    if (cached.lastBuild == 0 || cached.font != font || cached.text != text.text ||
+        !(cached.style == style) || !(cached.rect == state.rect)) {
+        LayOutText(*font, text.text, style, state.rect, cached.layout);
+        cached.font = font;
+        cached.text = text.text;
+        cached.style = style;
+        cached.rect = state.rect;
+    }
+    cached.lastBuild = builds_;
+    const TextLayout& layout = cached.layout;
+    if (layout.fontSize <= 0.0f) {
         return;
     }
     // Glyphs are rasterised at the size they cover on the drawable.
     const float scale = glm::length(Vector2(state.world[0][0], state.world[0][1])) * pixelsPerUnit_;
     const int pixels =
-        std::clamp(static_cast<int>(std::lround(layout_.fontSize * scale)), 1, FontFace::kMaxPixelSize);
-    const float toLocal = layout_.fontSize / static_cast<float>(pixels);
-    for (const GlyphPlacement& g : layout_.glyphs) {
+        std::clamp(static_cast<int>(std::lround(layout.fontSize * scale)), 1, FontFace::kMaxPixelSize);
+    const float toLocal = layout.fontSize / static_cast<float>(pixels);
+    for (const GlyphPlacement& g : layout.glyphs) {
         const FontFace::AtlasGlyph& glyph = font->Raster(g.codePoint, pixels);
         if (glyph.empty()) {
             continue;

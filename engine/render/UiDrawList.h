@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -88,11 +90,22 @@ private:
     void Quad(const Texture2D* texture, const State& state, const std::array<Vector2, 4>& local,
               const std::array<Vector2, 4>& uv, Color32 color);
 
+    // A text's layout, kept while what it was made from stays the same (best fit tries several sizes).
+    struct CachedText {
+        const FontFace* font = nullptr;
+        std::string text;
+        TextStyle style;
+        Rect rect;
+        TextLayout layout;
+        uint64_t lastBuild = 0;
+    };
+
     UiResources& resources_;
     UiDrawList* out_ = nullptr;
+    std::unordered_map<const Text*, CachedText> texts_;
+    uint64_t builds_ = 0;
     float pixelsPerUnit_ = 1.0f;
     std::vector<const Canvas*> canvases_;  // scratch: canvases that sort on their own
-    TextLayout layout_;                    // scratch
 };
 
 }  // namespace Zundrel::Engine

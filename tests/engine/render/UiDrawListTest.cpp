@@ -258,6 +258,22 @@ TEST_F(UiDrawListTest, TextGlyphsSitInTheirRectAtTheDrawableSize) {
     EXPECT_FLOAT_EQ((corners[2].x - corners[1].x) * 2.0f, e.x1 - e.x0);
 }
 
+// Layouts are kept between frames: a change of the text, its rectangle or its style shows at once.
+TEST_F(UiDrawListTest, TextChangesShowInTheNextFrame) {
+    SceneObject& label = Element("Label", 0, 0, 400, 100, false);
+    Text& text = label.AddComponent<Text>();
+    text.text = "Hola";
+    EXPECT_EQ(Build().graphics.back().quadCount, 4u);
+    text.text = "Adiós";
+    EXPECT_EQ(Build().graphics.back().quadCount, 5u);
+    const float left = Build().vertices[0].position.x;
+    text.alignment = Text::Alignment::UpperRight;
+    const float right = Build().vertices[0].position.x;
+    EXPECT_GT(right, left + 200.0f);
+    label.GetComponent<RectTransform>()->SetSizeDelta({600.0f, 100.0f});
+    EXPECT_NEAR(Build().vertices[0].position.x, right + 200.0f, 1e-3f);
+}
+
 TEST_F(UiDrawListTest, SteadyFramesAllocateNothing) {
     for (int i = 0; i < 30; ++i) {
         SceneObject& o = Element(Named("Item", i), static_cast<float>(i) * 20.0f, 0, 10, 10);
