@@ -7,6 +7,7 @@
 #include "app/LevelPicture.h"
 #include "app/RunSummary.h"
 #include "app/RunnerComponents.h"
+#include "app/SoundOutput.h"
 #include "app/WindowRun.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Random.h"
@@ -111,6 +112,9 @@ int RunGame(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     FrameLoop loop(world);
     SchedulerPhases schedulerPhases(scheduler, loop);
     EngineServices services(world, loop, options.dataFolder);
+    // A windowed run plays its voices on the sound device; headless opens nothing and stays silent.
+    const std::unique_ptr<SoundOutput> sound =
+        window != nullptr ? std::make_unique<SoundOutput>(world, options.dataFolder, out) : nullptr;
     std::unique_ptr<InputSystem> input;
     try {
         input = options.inputScript.empty() ? std::make_unique<InputSystem>(world)

@@ -35,9 +35,10 @@ constexpr int64_t kGuard = 11;    // the demo's guard, copied with everything be
 constexpr int64_t kEnemies = 10;  // the object whose starter lists the enemies' AIs
 constexpr int64_t kFirstNewId = 100000;
 
-// Where the copies stand when the day begins: the bedroom, the hall and the living room.
-constexpr float kPosts[][3] = {{3, 0, -3},    {3, 0, 3}, {-2, 0, 2}, {0, 0, -1},
-                               {-3, 0, 8.5f}, {0, 0, 9}, {3, 0, 8},  {8, 0, 8}};
+// Where the copies stand when the day begins: along the hall and in the living room, where the guard
+// patrols.
+constexpr float kPosts[][3] = {{-4, 0, 8}, {-2, 0, 9.5f}, {0, 0, 7.5f},  {2, 0, 9.5f},
+                               {4, 0, 8},  {7, 0, 7.5f},  {10, 0, 9.5f}, {8, 0, 10}};
 
 fs::path SourceData() {
     const char* root = std::getenv("ZUNDREL_SOURCE_DIR");

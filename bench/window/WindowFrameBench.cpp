@@ -30,8 +30,8 @@ fs::path Source() {
     return fs::path(root != nullptr ? root : ".");
 }
 
-// The demo played by its script, in the window (1280x720 frames, every pass) or headless; the whole
-// frame's time (step, drawing, showing) from one frame's end to the next.
+// The demo played by its script, in a shown window (1280x720 frames, every pass, vsync where the display
+// has it) or headless; the whole frame's time (step, drawing, showing) from one frame's end to the next.
 void DemoFrames(benchmark::State& state, bool window) {
     std::random_device random;
     const fs::path user = fs::temp_directory_path() / ("zundrel-bench-window-" + std::to_string(random()));
@@ -48,7 +48,6 @@ void DemoFrames(benchmark::State& state, bool window) {
         state.SkipWithError(options.Error().c_str());
         return;
     }
-    options.Value().windowHidden = true;
     std::vector<double> frameMs;
     for (auto _ : state) {
         frameMs.clear();

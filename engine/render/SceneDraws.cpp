@@ -41,6 +41,7 @@ void GatherObject(SceneDraws& draws, SceneObject& object) {
             draw.mesh = filter->sharedMesh;
             draw.model = object.transform().localToWorldMatrix();
             draw.layer = object.layer();
+            draw.mirrored = glm::determinant(glm::mat3(draw.model)) < 0.0f;
             const Material* material =
                 renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front().get();
             // The renderer's own colour tints whatever its material gives.

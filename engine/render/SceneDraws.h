@@ -48,6 +48,7 @@ struct MeshDraw {
     const Texture2D* texture = nullptr;  // null: white
     Vector2 textureOffset{0.0f};
     int layer = 0;
+    bool mirrored = false;  // a negative scale turns the winding round
 };
 
 // A point of a particle effect or a line renderer.

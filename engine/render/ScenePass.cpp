@@ -219,7 +219,9 @@ void ScenePass::Draw(const World& world, const RenderFrame& frame) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    // Front faces wind clockwise on screen; culling the backs halves what the rasteriser fills.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const Camera* camera : draws_.cameras) {
@@ -229,6 +231,8 @@ void ScenePass::Draw(const World& world, const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glViewport(0, 0, frame.width, frame.height);
 }
 
@@ -277,6 +281,7 @@ void ScenePass::DrawCamera(const CameraDraw& camera) {
         glUniform2f(mu_.textureOffset, draw.textureOffset.x, draw.textureOffset.y);
         glUniform4f(mu_.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(draw.texture));
+        glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(gpu.vao);
         glDrawArrays(GL_TRIANGLES, 0, gpu.vertexCount);
     }

@@ -140,7 +140,7 @@ TEST(SceneDrawsTest, GathersWhatIsLiveInDepthOrderWithTheRendererTint) {
     Drawn(world, "Inactive", mesh).SetActive(false);
     Drawn(world, "Disabled", mesh).GetComponent<MeshRenderer>()->SetEnabled(false);
     Drawn(world, "NoMesh", nullptr);
-    Drawn(world, "Bare", mesh);
+    Drawn(world, "Bare", mesh).transform().SetLocalScale({-1, 1, 1});
 
     SceneDraws draws;
     draws.Gather(world);
@@ -155,6 +155,8 @@ TEST(SceneDrawsTest, GathersWhatIsLiveInDepthOrderWithTheRendererTint) {
     EXPECT_EQ(Vector3(bottle.model[3]), (Vector3{1, 2, 3}));
     EXPECT_EQ(draws.meshes[1].color, Color{}) << "no material: the renderer's colour, white by default";
     EXPECT_EQ(draws.meshes[1].texture, nullptr);
+    EXPECT_FALSE(bottle.mirrored);
+    EXPECT_TRUE(draws.meshes[1].mirrored) << "a negative scale turns the winding round";
 }
 
 TEST(SceneDrawsTest, TheHandCameraDrawsTheOverlayLayerAndThePlayerCameraTheRest) {

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ScenePassTest, TheHandCameraDrawsItsLayerOverThePlayerCamerasPicture) {
-    Box("Wall", {0, 0, 3}, 1.0f, Colour({1, 0, 0, 1}));
+    MeshRenderer& wall = Box("Wall", {0, 0, 3}, 1.0f, Colour({1, 0, 0, 1}));
     Box("Held", {0, 0, 1}, 0.1f, Colour({0, 1, 0, 1}), 9);
     auto& hand = world_.CreateObject("ItemsCamera").AddComponent<Camera>();
     hand.depth = 1.0f;
@@ -100,6 +100,10 @@ TEST_F(ScenePassTest, TheHandCameraDrawsItsLayerOverThePlayerCamerasPicture) {
     image = Draw();
     EXPECT_GT(At(image, kSize / 2, kSize / 2)[0], 100) << "the player camera alone leaves the held item out";
     EXPECT_LT(At(image, kSize / 2, kSize / 2)[1], 30);
+
+    wall.transform().SetLocalScale({-1, 1, 1});
+    EXPECT_GT(At(Draw(), kSize / 2 + 8, kSize / 2)[0], 100)
+        << "a mirrored box keeps its faces towards the camera";
 }
 
 TEST_F(ScenePassTest, TheTextureAndTheRenderersTintColourTheSurfaceAndFogFadesItToTheBackground) {

@@ -1,0 +1,62 @@
+#include "engine/audiodevice/ClipCache.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
+
+namespace Zundrel::Engine {
+
+namespace {
+
+// Sound files are named relative to the data folder and must stay inside it.
+bool InsideDataFolder(const std::filesystem::path& file) {
+    const std::filesystem::path p = file.lexically_normal();
+    return !p.empty() && !p.is_absolute() && !p.has_root_name() && p.generic_string() != "." &&
+           *p.begin() != "..";
+}
+
+}  // namespace
+
+ClipCache::ClipCache(std::filesystem::path dataFolder, int sampleRate)
+    : dataFolder_(std::move(dataFolder)), sampleRate_(sampleRate) {}
+
+const SoundBuffer* ClipCache::Find(const AudioClip& clip) {
+    if (clip.file.empty()) {
+        return nullptr;
+    }
+    auto it = sounds_.find(clip.file);
+    if (it == sounds_.end()) {
+        it = sounds_.emplace(clip.file, Load(clip)).first;
+    }
+    return it->second.get();
+}
+
+std::unique_ptr<SoundBuffer> ClipCache::Load(const AudioClip& clip) const {
+    auto fail = [&](const std::string& why) {
+        Log::Warning("Audio clip '" + clip.name + "': cannot play '" + clip.file + "': " + why +
+                     "; it stays silent");
+        return nullptr;
+    };
+    const std::filesystem::path file(clip.file);
+    if (!InsideDataFolder(file)) {
+        return fail("sound files are relative to the data folder and stay inside it");
+    }
+    std::ifstream in(dataFolder_ / file.lexically_normal(), std::ios::binary);
+    if (!in) {
+        return fail("cannot open the file (looked in " + dataFolder_.string() + ")");
+    }
+    std::vector<char> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return fail("cannot read the file");
+    }
+    Result<SoundBuffer> sound = DecodeSound(std::as_bytes(std::span<const char>(content)));
+    if (!sound) {
+        return fail(sound.Error());
+    }
+    return std::make_unique<SoundBuffer>(Resample(sound.Value(), sampleRate_));
+}
+
+}  // namespace Zundrel::Engine
