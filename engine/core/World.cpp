@@ -248,15 +248,22 @@ void World::DestroyTrees(std::span<SceneObject* const> roots) {
     }
     // Children go before their parents, later roots before earlier ones; everything stays allocated until
     // every OnDestroy of the batch ran, so one may still unsubscribe from another it was given.
+    bool startsQueued = false;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         for (const auto& c : (*it)->components_) {
             if (c->awoken_) {
                 Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             }
             c->EndLifetime();
-            if (c->startQueued_) {
-                std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
-                             static_cast<Component*>(nullptr));
+            startsQueued = startsQueued || c->startQueued_;
+        }
+    }
+    // One pass for the whole batch (a scene unloaded before its first frame has thousands waiting):
+    // the batch's components are the queued ones whose lifetime just ended, and are still allocated.
+    if (startsQueued) {
+        for (Component*& queued : startQueue_) {
+            if (queued != nullptr && queued->LifetimeToken().IsCancellationRequested()) {
+                queued = nullptr;
             }
         }
     }

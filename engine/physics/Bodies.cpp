@@ -34,11 +34,12 @@ void PhysicsImpl::RefuseBody(BodyProxy& b) {
 }
 
 void PhysicsImpl::AddBodyToWorld(BodyProxy& b) {
-    if (b.inWorld || b.refused) {
+    if (b.inWorld || b.refused || b.assembling) {
         return;
     }
     dynamics.addRigidBody(b.body.get(), static_cast<int>(b.layerBits), -1);
     b.inWorld = true;
+    KeepTreeShallow();
     if (b.motion == Motion::Dynamic) {
         b.body->activate(true);
     }
@@ -65,6 +66,8 @@ void PhysicsImpl::AddBody(Rigidbody& rb) {
     b.body->setSleepingThresholds(0.1f, 0.1f);
     rb.proxy_ = &b;
     bodies.push_back(std::move(proxy));
+    // Each collider taken in rebuilds the body; only the last build goes into the broadphase.
+    b.assembling = true;
 
     const Transform& t = rb.transform();
     b.position = t.position();
@@ -91,6 +94,7 @@ void PhysicsImpl::AddBody(Rigidbody& rb) {
         Detach(*p);
         Attach(*p);
     }
+    b.assembling = false;
     RebuildBody(b);
 }
 

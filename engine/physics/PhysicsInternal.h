@@ -170,6 +170,7 @@ struct BodyProxy : PhysicsObject {
     bool shapeDirty = true;
     bool refused = false;
     bool massWarned = false;
+    bool assembling = false;  // AddBody gathering its colliders: joins the world once, at the end
 };
 
 // A pair of colliders that pass through each other.
@@ -290,6 +291,10 @@ struct PhysicsImpl {
     float lastStep = 0.0f;
     bool stepping = false;
     bool movableDirty = true;
+    int insertsSinceRebuild = 0;
+    static constexpr int kRebuildAfterInserts = 512;
+    static constexpr int kRebuildBottomUpBelow = 2;
+    void KeepTreeShallow();
 
     // --- registration (PhysicsWorld.cpp)
     void AddCollider(Collider& collider);

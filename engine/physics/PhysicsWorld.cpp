@@ -253,6 +253,15 @@ void PhysicsImpl::AddObject(ColliderProxy& p) {
     }
     dynamics.addCollisionObject(&o, static_cast<int>(p.layerBits), -1);
     p.inWorld = true;
+    KeepTreeShallow();
+}
+
+void PhysicsImpl::KeepTreeShallow() {
+    btDbvt& tree = broadphase.m_sets[0];
+    if (++insertsSinceRebuild >= kRebuildAfterInserts && insertsSinceRebuild * 2 >= tree.m_leaves) {
+        tree.optimizeTopDown(kRebuildBottomUpBelow);
+        insertsSinceRebuild = 0;
+    }
 }
 
 void PhysicsImpl::RemoveObject(ColliderProxy& p) {

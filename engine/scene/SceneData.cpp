@@ -46,33 +46,34 @@ void ReadComponents(std::vector<SceneComponentEntry>& out, const Json& list, Rea
     out.reserve(list.size());
     for (size_t k = 0; k < list.size(); ++k) {
         const Json& entry = list[k];
-        ReadContext at = c.Nested(Bracketed(k));
+        // Contexts are built only where a value is read or refused: a scene has many components.
+        auto at = [&] { return c.Nested(Bracketed(k)); };
         if (!entry.is_object()) {
-            at.Fail("expected an object");
+            at().Fail("expected an object");
         }
         SceneComponentEntry component;
         const auto type = entry.find("type");
         if (type == entry.end() || !type->is_string()) {
-            at.Nested(".type").Fail("expected a component type name");
+            at().Nested(".type").Fail("expected a component type name");
         }
         component.type = types.FindComponent(type->get_ref<const std::string&>());
         if (component.type == nullptr) {
-            at.Nested(".type").Fail("unknown component type '" + type->get<std::string>() + "'");
+            at().Nested(".type").Fail("unknown component type '" + type->get<std::string>() + "'");
         }
         for (auto it = entry.begin(); it != entry.end(); ++it) {
-            const ReadContext key = at.Nested("." + it.key());
-            if (it.key() == "type") {
+            const std::string& name = it.key();
+            if (name == "type") {
                 continue;
             }
-            if (it.key() == "enabled") {
-                FieldCodec<bool>::Read(component.enabled, it.value(), key);
-            } else if (it.key() == "fields") {
+            if (name == "enabled") {
+                FieldCodec<bool>::Read(component.enabled, it.value(), at().Nested("." + name));
+            } else if (name == "fields") {
                 if (!it.value().is_object()) {
-                    key.Fail("expected an object of fields");
+                    at().Nested("." + name).Fail("expected an object of fields");
                 }
                 component.fields = &it.value();
             } else {
-                key.Fail("unknown key (expected type, enabled or fields)");
+                at().Nested("." + name).Fail("unknown key (expected type, enabled or fields)");
             }
         }
         out.push_back(component);

@@ -169,6 +169,30 @@ TEST_F(LifecycleTest, DestroyDuringStartStillEndsCleanly) {
     EXPECT_FALSE(gone);
 }
 
+// A tree destroyed before its first frame never starts; what was queued around it, and an object whose
+// destroy is only requested, still do.
+TEST_F(LifecycleTest, ATreeDestroyedBeforeItsFirstFrameNeverStarts) {
+    AddProbe(world.CreateObject("k1"), "k1");
+    SceneObject& doomed = world.CreateObject("d");
+    AddProbe(doomed, "d");
+    AddProbe(world.CreateObject("dc", &doomed), "dc");
+    AddProbe(world.CreateObject("k2"), "k2");
+    SceneObject& pending = world.CreateObject("p");
+    AddProbe(pending, "p");
+    world.DestroyImmediate(doomed);
+    world.Destroy(pending);
+    trace.clear();
+    loop.Step(0.016f);
+    std::vector<std::string> starts;
+    for (const std::string& line : trace) {
+        if (line.ends_with(".Start")) {
+            starts.push_back(line);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"k1.Start", "k2.Start", "p.Start"}));
+    EXPECT_EQ(world.FindObjectByName("p"), nullptr);
+}
+
 TEST_F(LifecycleTest, ImmediateDestroyDuringUpdateSkipsTheVictim) {
     SceneObject& a = world.CreateObject("a");
     SceneObject& b = world.CreateObject("b");
