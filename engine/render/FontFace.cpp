@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -9,9 +11,49 @@
 
 namespace Zundrel::Engine {
 
+namespace {
+
+uint32_t ReadU32(const std::vector<unsigned char>& b, size_t at) {
+    return (static_cast<uint32_t>(b[at]) << 24) | (static_cast<uint32_t>(b[at + 1]) << 16) |
+           (static_cast<uint32_t>(b[at + 2]) << 8) | static_cast<uint32_t>(b[at + 3]);
+}
+
+// The reader trusts the file's table directory, so a cut or damaged file must be refused before it:
+// every table must lie inside the bytes. Font collections are not read.
+std::string TableProblem(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 12) {
+        return "is too short to be a font";
+    }
+    const uint32_t version = ReadU32(bytes, 0);
+    if (version == 0x74746366u) {  // "ttcf"
+        return "is a font collection, which is not read";
+    }
+    if (version != 0x00010000u && version != 0x74727565u && version != 0x4F54544Fu) {  // 1.0, "true", "OTTO"
+        return "is not a TrueType font";
+    }
+    const size_t tables = (static_cast<size_t>(bytes[4]) << 8) | bytes[5];
+    if (tables == 0 || 12 + tables * 16 > bytes.size()) {
+        return "has a damaged table directory";
+    }
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t record = 12 + i * 16;
+        const uint64_t offset = ReadU32(bytes, record + 8);
+        const uint64_t length = ReadU32(bytes, record + 12);
+        if (offset + length > bytes.size()) {
+            return "is cut off or damaged (a table runs past its end)";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 Result<std::unique_ptr<FontFace>> FontFace::FromBytes(std::vector<unsigned char> bytes, std::string name) {
     if (bytes.size() > static_cast<size_t>(1) << 30) {
         return Failure{"font '" + name + "' is too large"};
+    }
+    if (const std::string problem = TableProblem(bytes); !problem.empty()) {
+        return Failure{"font '" + name + "' " + problem};
     }
     Detail::StbFont* font = Detail::StbFontOpen(bytes.data(), static_cast<int>(bytes.size()));
     if (font == nullptr) {

@@ -183,12 +183,23 @@ TEST_F(TextLayoutTest, RightToLeftTextIsDrawnAsGiven) {
     EXPECT_EQ(placed, expected);
 }
 
-TEST(FontFaceTest, BadBytesFailAndAFullAtlasIsLoggedNotOverrun) {
+TEST(FontFaceTest, BadOrCutFilesFailAndAFullAtlasIsLoggedNotOverrun) {
     EXPECT_FALSE(FontFace::FromBytes({}, "empty.ttf"));
     const std::vector<unsigned char> junk(4096, 0x5a);
     auto bad = FontFace::FromBytes(junk, "junk.ttf");
     ASSERT_FALSE(bad);
     EXPECT_NE(bad.Error().find("junk.ttf"), std::string::npos);
+
+    // A cut file is refused before the reader follows its table directory past the end.
+    std::ifstream in(Zundrel::Testing::SourceDir() / "data/fonts/DejaVuSans.ttf", std::ios::binary);
+    const std::vector<unsigned char> whole((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    for (size_t length : {size_t{11}, size_t{100}, size_t{20000}, whole.size() - 1}) {
+        auto cut = FontFace::FromBytes({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)},
+                                       "cut.ttf");
+        ASSERT_FALSE(cut) << length;
+        EXPECT_NE(cut.Error().find("cut.ttf"), std::string::npos);
+    }
 
     std::unique_ptr<FontFace> font = LoadDefaultFont();
     ASSERT_NE(font, nullptr);
