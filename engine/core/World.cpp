@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -315,8 +316,43 @@ void World::RemoveRoot(SceneObject& object) {
     }
 }
 
+namespace {
+
+// The walk stacks of ForEachObject, kept between calls so a walk allocates nothing once warm; one per
+// nesting level, since a visit may walk the world again.
+struct WalkStacks {
+    std::vector<std::unique_ptr<std::vector<SceneObject*>>> stacks;
+    size_t depth = 0;
+};
+thread_local WalkStacks walkStacks;
+
+// Takes the stack of the next nesting level for the length of one walk, even one a visit throws out of.
+class WalkStack {
+public:
+    WalkStack() {
+        if (walkStacks.depth == walkStacks.stacks.size()) {
+            walkStacks.stacks.push_back(std::make_unique<std::vector<SceneObject*>>());
+        }
+        stack_ = walkStacks.stacks[walkStacks.depth++].get();
+        stack_->clear();
+    }
+    WalkStack(const WalkStack&) = delete;
+    WalkStack& operator=(const WalkStack&) = delete;
+    ~WalkStack() {
+        stack_->clear();
+        --walkStacks.depth;
+    }
+    std::vector<SceneObject*>& get() { return *stack_; }
+
+private:
+    std::vector<SceneObject*>* stack_;
+};
+
+}  // namespace
+
 void World::ForEachObject(const std::function<void(SceneObject&)>& visit, bool includeInactive) const {
-    std::vector<SceneObject*> stack;
+    WalkStack walk;
+    std::vector<SceneObject*>& stack = walk.get();
     for (const auto& scene : scenes_) {
         if (!scene->loaded_) {
             continue;

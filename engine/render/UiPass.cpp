@@ -52,6 +52,9 @@ UiPass::~UiPass() {
     if (indexBuffer_ != 0) {
         glDeleteBuffers(1, &indexBuffer_);
     }
+    if (sampler_ != 0) {
+        glDeleteSamplers(1, &sampler_);
+    }
 }
 
 bool UiPass::Prepare(const GlProfile& profile) {
@@ -84,6 +87,11 @@ bool UiPass::Prepare(const GlProfile& profile) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     prepared_ = true;
     return true;
 }
@@ -142,6 +150,7 @@ void UiPass::Draw(const World& world, const RenderFrame& frame) {
     glUniform2f(screenUniform_, static_cast<float>(screen.width), static_cast<float>(screen.height));
     glUniform1i(textureUniform_, 0);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
     bool scissor = false;
     for (const UiBatch& batch : list_.batches) {
         if (batch.clipped) {
@@ -169,6 +178,7 @@ void UiPass::Draw(const World& world, const RenderFrame& frame) {
     if (scissor) {
         glDisable(GL_SCISSOR_TEST);
     }
+    glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -42,6 +42,7 @@ private:
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
+    GLuint sampler_ = 0;         // clamps at the edges: a sprite's border must not pick up its opposite side
     size_t vertexCapacity_ = 0;  // vertices the buffer holds
     uint32_t indexQuads_ = 0;    // quads the index buffer covers
     std::vector<uint32_t> indices_;

@@ -69,7 +69,10 @@ void Canvas::Refresh() {
     const Screen screen = ScreenOf(world());
     const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     const float scale = ScaleFactorFor(screen);
-    if (screenSize == fittedScreen_ && scale == scaleFactor_) {
+    // The fit is the canvas's: whatever else set the root's scale (a template placed, a view shown) is
+    // put back, or the whole UI would be drawn and hit at the wrong size.
+    if (screenSize == fittedScreen_ && scale == scaleFactor_ &&
+        transform().localScale() == Vector3(scaleFactor_, scaleFactor_, 1.0f)) {
         return;
     }
     RectTransform* rt = GetComponent<RectTransform>();

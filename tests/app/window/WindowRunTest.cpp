@@ -110,6 +110,30 @@ TEST(WindowRunTest, LivePlayTakesTheScreenAndTheInputFromTheWindowAndClosingItQu
     EXPECT_THAT(run.out, HasSubstr("zundrel: 3 frames")) << "the frame after the close is the last";
 }
 
+// A resized window resizes the Screen and the frames drawn in live play.
+TEST(WindowRunTest, LivePlayFollowsTheWindowsSize) {
+    RunFolder folder;
+    const std::string picture = (folder.path() / "resized.png").string();
+    std::optional<Engine::Screen> screen;
+    const Testing::WindowedRun run =
+        RunProject(folder, {"--frames", "30", "--screenshot", "30:" + picture},
+                   [&](Engine::World& world, int64_t frame) {
+                       if (frame == 1) {
+                           SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 480);
+                       } else if (frame == 30) {
+                           screen = Engine::ScreenOf(world);
+                       }
+                   });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(screen.has_value());
+    EXPECT_EQ(screen->width, 640);
+    EXPECT_EQ(screen->height, 480);
+    const Engine::Result<Engine::FrameImage> drawn = Engine::ReadPng(picture);
+    ASSERT_TRUE(drawn.Ok()) << drawn.Error();
+    EXPECT_EQ(drawn.Value().width, 640);
+    EXPECT_EQ(drawn.Value().height, 480);
+}
+
 TEST(WindowRunTest, WithoutADisplayTheRunSaysSoAndStops) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         GTEST_SKIP() << "the video driver is chosen once a process: this case needs one of its own";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameLoop.h"
@@ -291,6 +292,35 @@ TEST_F(LifecycleTest, LookupsBySelfChildrenParentsAndScene) {
     EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
     EXPECT_EQ(root.transform().Find("mid/leaf"), &leaf.transform());
+}
+
+TEST_F(LifecycleTest, AWalkOfTheWorldMayWalkItAgainAndAllocatesNothingOnceWarm) {
+    SceneObject& root = world.CreateObject("root");
+    world.CreateObject("a", &root);
+    world.CreateObject("b", &root);
+    world.CreateObject("other");
+    auto walk = [&] {
+        std::string order;
+        world.ForEachObject([&](SceneObject& o) {
+            order += o.name;
+            if (o.name == "a") {
+                // A visit that walks again (a lookup by type, say) sees the whole world and leaves the outer
+                // walk where it was.
+                int inner = 0;
+                world.ForEachObject([&](SceneObject&) { ++inner; });
+                order += "(" + std::to_string(inner) + ")";
+            }
+            order += " ";
+        });
+        return order;
+    };
+    EXPECT_EQ(walk(), "root a(4) b other ");
+    std::string order;
+    order.reserve(64);
+    const std::int64_t before = Zundrel::Bench::HeapAllocationCount();
+    world.ForEachObject([&](SceneObject& o) { order += o.name.front(); });
+    EXPECT_EQ(Zundrel::Bench::HeapAllocationCount(), before);
+    EXPECT_EQ(order, "rabo");
 }
 
 TEST_F(LifecycleTest, ReparentKeepsWorldPose) {

@@ -45,6 +45,14 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenThroughTheCanvasScale) {
     ExpectRect(Rt(frame), {10, 10, 1580, 1180});
     ExpectRect(Rt(corner), {1490, 1140, 100, 50});
     EXPECT_EQ(Rt(corner).anchoredPosition(), Vector2(-10, -10));
+
+    // Something else scaling the root (a menu placed keeping its world scale) does not undo the fit.
+    screen = {800, 600, 160.0f};
+    events.Run(world);
+    root->transform().SetLocalScale({1, 1, 1});
+    events.Run(world);
+    EXPECT_EQ(root->transform().localScale(), Vector3(0.5f, 0.5f, 1.0f));
+    ExpectRect(Rt(corner), {745, 570, 50, 25});
 }
 
 TEST_F(LayoutTest, TransformWritesAndScaleShowInTheRect) {
