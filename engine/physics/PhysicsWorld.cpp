@@ -207,7 +207,16 @@ void PhysicsImpl::Detach(ColliderProxy& p) {
         p.inCompound = false;
         if (body != nullptr) {
             EraseValue(body->children, &p);
-            RebuildBody(*body);
+            if (body->rigidbody->gameObject().IsBeingDestroyed()) {
+                // The body goes with its object: out of the world now, built again at the next sync
+                // only if it is still there then.
+                RemoveBodyFromWorld(*body);
+                body->body->setCollisionShape(&body->empty);
+                body->compound.reset();
+                body->shapeDirty = true;
+            } else {
+                RebuildBody(*body);
+            }
         }
         return;
     }

@@ -143,6 +143,27 @@ TEST_F(RigidbodyTest, AddedAtRunTimeABodyTakesItsCollidersAndLetsGo) {
     EXPECT_TRUE(physics.Raycast({0, 10, 0}, {0, -1, 0})) << "still there as static colliders";
 }
 
+// A collider taken from a body whose object is waiting to be destroyed: the body leaves the world at
+// once and comes back with what it has left at the next query or step, until its object goes.
+TEST_F(RigidbodyTest, ABodyOnItsWayOutKeepsItsOtherCollidersUntilItGoes) {
+    Floor();
+    SceneObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody& rb = Body(crate);
+    SceneObject& lid = Object("Lid", {3, 0.5f, 0}, &crate);
+    auto& lidBox = lid.AddComponent<BoxCollider>();
+    Steps(1);
+    ASSERT_EQ(physics.Raycast({3, 10, 0}, {0, -1, 0}).rigidbody, &rb);
+
+    world.Destroy(crate);
+    world.DestroyImmediate(lidBox);
+    EXPECT_EQ(physics.Raycast({0, 10, 0}, {0, -1, 0}).rigidbody, &rb);
+    EXPECT_EQ(physics.Raycast({3, 10, 0}, {0, -1, 0}).rigidbody, nullptr);
+    Steps(1);
+    const RaycastHit gone = physics.Raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone.collider->gameObject().name, "Floor");
+}
+
 TEST_F(RigidbodyTest, SwitchingKinematicHoldsAndReleases) {
     SceneObject& o = Object("Item", {0, 5, 0});
     Rigidbody& rb = Body(o);
