@@ -186,13 +186,13 @@ std::shared_ptr<const SceneData> SceneData::Parse(Json document, std::string fil
             rawRoots.push_back(i);
             continue;
         }
-        const ReadContext c{name, raw[i].label, "parent", nullptr};
+        auto c = [&] { return ReadContext{name, raw[i].label, "parent", nullptr}; };
         if (parentId == raw[i].entry.id) {
-            c.Fail("an object cannot be its own parent");
+            c().Fail("an object cannot be its own parent");
         }
         const auto parent = rawById.find(parentId);
         if (parent == rawById.end()) {
-            c.Fail("no object with id " + std::to_string(parentId) + " in the file");
+            c().Fail("no object with id " + std::to_string(parentId) + " in the file");
         }
         raw[parent->second].children.push_back(i);
     }

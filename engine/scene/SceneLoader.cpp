@@ -123,17 +123,19 @@ private:
         // Component is in it.
         void* owner = dynamic_cast<void*>(&component);
         const std::vector<FieldInfo>& fields = *entry.type->fields;
+        // One context for every field, its strings refilled in place: no allocation per field.
+        context_.object = object_;
         for (auto it = entry.fields->begin(); it != entry.fields->end(); ++it) {
-            field_ = entry.type->name + "." + it.key();
+            field_.assign(entry.type->name).append(".").append(it.key());
             const auto info = std::find_if(fields.begin(), fields.end(),
                                            [&](const FieldInfo& f) { return f.name == it.key(); });
             if (info == fields.end()) {
                 Fail("unknown field of " + entry.type->name);
             }
-            const ReadContext context{data_.file(), object_, field_, this};
+            context_.field = field_;
             assetFailure_.clear();
             try {
-                info->access->Read(owner, it.value(), context);
+                info->access->Read(owner, it.value(), context_);
             } catch (const LoadError& e) {
                 if (!assetFailure_.empty()) {
                     throw LoadError(e.file, e.object, e.field, assetFailure_);
@@ -156,6 +158,7 @@ private:
     std::string object_;  // where the build is, for errors
     std::string field_;
     std::string assetFailure_;  // why the last asset load returned nothing
+    ReadContext context_{data_.file(), "", "", this};
 };
 
 }  // namespace
