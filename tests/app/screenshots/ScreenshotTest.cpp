@@ -88,7 +88,7 @@ TEST(ScreenshotTest, TheDemoLooksAsItsReferencePicturesAtTheirFrames) {
     for (const Shot& shot : shots) {
         arguments.insert(arguments.end(),
                          {"--screenshot", std::to_string(shot.frame) + ":" +
-                                              (folder.path() / (shot.name + ".png")).string()});
+                                              (folder.Path() / (shot.name + ".png")).string()});
         last = std::max(last, shot.frame);
     }
     arguments.insert(arguments.end(), {"--frames", std::to_string(last)});
@@ -99,7 +99,7 @@ TEST(ScreenshotTest, TheDemoLooksAsItsReferencePicturesAtTheirFrames) {
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name + " at frame " + std::to_string(shot.frame));
         const Engine::Result<FrameImage> actual =
-            Engine::ReadPng((folder.path() / (shot.name + ".png")).string());
+            Engine::ReadPng((folder.Path() / (shot.name + ".png")).string());
         ASSERT_TRUE(actual.Ok()) << actual.Error();
         const Engine::Result<FrameImage> reference =
             Engine::ReadPng((references / (shot.name + ".png")).string());

@@ -118,31 +118,23 @@ TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
 // between them (the tweens, the selection held) must not.
 constexpr int kStanceWarmUpUntil = 1540;
 constexpr int kStanceFrames = 1780;
-constexpr const char* kStanceScript =
-    "frame 100 touch 6 began 960 610\n"
-    "frame 102 touch 6 ended 960 610\n"
-    "frame 130 touch 6 began 960 680\n"
-    "frame 132 touch 6 ended 960 680\n"
-    "frame 150 touch 6 began 1650 150\n"
-    "frame 152 touch 6 ended 1650 150\n"
-    "frame 400 touch 5 began 1840 1000\n"
-    "frame 402 touch 5 ended 1840 1000\n"
-    "frame 1300 touch 2 began 140 540\n"  // take the key
-    "frame 1302 touch 2 ended 140 540\n"
-    "frame 1390 touch 2 began 240 540\n"  // drop it
-    "frame 1392 touch 2 ended 240 540\n"
-    "frame 1400 key down F1\n"
-    "frame 1401 key up F1\n"
-    "frame 1450 key down C\n"
-    "frame 1451 key up C\n"
-    "frame 1500 key down Space\n"
-    "frame 1501 key up Space\n"
-    "frame 1560 key down E\n"  // open the drawer
-    "frame 1561 key up E\n"
-    "frame 1630 key down C\n"
-    "frame 1631 key up C\n"
-    "frame 1680 key down Space\n"
-    "frame 1681 key up Space\n";
+const std::string kStanceScript = kToFirstDayScript +
+                                  "frame 1300 touch 2 began 140 540\n"  // take the key
+                                  "frame 1302 touch 2 ended 140 540\n"
+                                  "frame 1390 touch 2 began 240 540\n"  // drop it
+                                  "frame 1392 touch 2 ended 240 540\n"
+                                  "frame 1400 key down F1\n"
+                                  "frame 1401 key up F1\n"
+                                  "frame 1450 key down C\n"
+                                  "frame 1451 key up C\n"
+                                  "frame 1500 key down Space\n"
+                                  "frame 1501 key up Space\n"
+                                  "frame 1560 key down E\n"  // open the drawer
+                                  "frame 1561 key up E\n"
+                                  "frame 1630 key down C\n"
+                                  "frame 1631 key up C\n"
+                                  "frame 1680 key down Space\n"
+                                  "frame 1681 key up Space\n";
 
 TEST(AllocationTest, ACrouchAStandASelectionAndAnInteractionAllocateNothingAfterWarmUp) {
     std::random_device random;

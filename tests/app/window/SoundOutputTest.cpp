@@ -24,7 +24,7 @@ using ::testing::HasSubstr;
 // by the device output while it plays, and the mix reaches the device.
 TEST(SoundOutputTest, AWindowedRunPlaysTheVoicesTheTraceNames) {
     Testing::RunFolder folder;
-    const std::filesystem::path written = folder.path() / "device.raw";
+    const std::filesystem::path written = folder.Path() / "device.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
     std::map<int64_t, std::set<uint64_t>> mixed;  // by frame: the voices the device output holds

@@ -2,36 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Runner.h"
 #include "app/RunnerOptions.h"
+#include "tests/engine/storage/TempDirectory.h"
 #include "tests/support/SourceDir.h"
 
 namespace Zundrel::App::Testing {
 
 // A folder of its own for a run's trace, user data and pictures, removed afterwards.
-class RunFolder {
-public:
-    RunFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("zundrel-window-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using RunFolder = Engine::Testing::TempDirectory;
 
 struct WindowedRun {
     int exitCode = -1;
@@ -44,9 +27,9 @@ struct WindowedRun {
 // opens hidden), traced into the folder, with its user data there.
 inline WindowedRun RunProject(const RunFolder& folder, std::vector<std::string> arguments,
                               const FrameObserver& afterFrame = {}) {
-    const std::filesystem::path trace = folder.path() / "trace.jsonl";
+    const std::filesystem::path trace = folder.Path() / "trace.jsonl";
     arguments.insert(arguments.end(), {"--data", (Zundrel::Testing::SourceDir() / "data").string(), "--trace",
-                                       trace.string(), "--user-data", (folder.path() / "user").string()});
+                                       trace.string(), "--user-data", (folder.Path() / "user").string()});
     WindowedRun run;
     Engine::Result<RunnerOptions> options = ParseOptions(arguments);
     if (!options) {

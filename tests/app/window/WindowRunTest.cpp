@@ -53,12 +53,12 @@ TEST(WindowRunTest, TheDemoScriptGivesTheSameTraceWithAndWithoutTheWindow) {
 
 TEST(WindowRunTest, WritesTheAskedFramesAsPicturesAndNamesTheOnesItCouldNot) {
     RunFolder folder;
-    const std::string first = (folder.path() / "first.png").string();
-    const std::string again = (folder.path() / "again.png").string();
+    const std::string first = (folder.Path() / "first.png").string();
+    const std::string again = (folder.Path() / "again.png").string();
     const Testing::WindowedRun run = RunProject(
         folder, {"--frames", "3", "--input", kDemoScript, "--screenshot", "2:" + first, "--screenshot",
-                 "2:" + again, "--screenshot", "9:" + (folder.path() / "late.png").string(), "--screenshot",
-                 "3:" + (folder.path() / "no-such-folder" / "x.png").string()});
+                 "2:" + again, "--screenshot", "9:" + (folder.Path() / "late.png").string(), "--screenshot",
+                 "3:" + (folder.Path() / "no-such-folder" / "x.png").string()});
     EXPECT_EQ(run.exitCode, 1) << "a picture asked for and not written fails the run";
     EXPECT_THAT(run.err, HasSubstr("--screenshot 9:"));
     EXPECT_THAT(run.err, HasSubstr("late.png: the run ended after frame 3"));
@@ -113,7 +113,7 @@ TEST(WindowRunTest, LivePlayTakesTheScreenAndTheInputFromTheWindowAndClosingItQu
 // A resized window resizes the Screen and the frames drawn in live play.
 TEST(WindowRunTest, LivePlayFollowsTheWindowsSize) {
     RunFolder folder;
-    const std::string picture = (folder.path() / "resized.png").string();
+    const std::string picture = (folder.Path() / "resized.png").string();
     std::optional<Engine::Screen> screen;
     const Testing::WindowedRun run =
         RunProject(folder, {"--frames", "30", "--screenshot", "30:" + picture},

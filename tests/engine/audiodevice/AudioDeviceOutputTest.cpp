@@ -44,12 +44,12 @@ void PlayFor(AudioDeviceOutput& output, const std::vector<VoiceView>& voices, do
 
 TEST(AudioDeviceOutputTest, TheVoicesReachTheDeviceThroughTheDiskDriver) {
     Testing::TempFolder folder;
-    const std::filesystem::path written = folder.path / "device.raw";
+    const std::filesystem::path written = folder.Path() / "device.raw";
     AudioClip clip;
     clip.name = "tone";
     clip.file = "tone.wav";
     clip.length = 1.0f;
-    Testing::WriteBytes(folder.path / clip.file,
+    Testing::WriteBytes(folder.Path() / clip.file,
                         Testing::WavBytes(22050, 1, 16, Testing::Sine(441.0f, 0.8f, 22050, 22050)));
     VoiceView voice;
     voice.voiceId = 1;
@@ -62,7 +62,7 @@ TEST(AudioDeviceOutputTest, TheVoicesReachTheDeviceThroughTheDiskDriver) {
     uint64_t queued = 0;
     {
         AudioDriver driver("disk", written);
-        Result<std::unique_ptr<AudioDeviceOutput>> opened = AudioDeviceOutput::Open(folder.path);
+        Result<std::unique_ptr<AudioDeviceOutput>> opened = AudioDeviceOutput::Open(folder.Path());
         ASSERT_TRUE(opened.Ok()) << opened.Error();
         const std::unique_ptr<AudioDeviceOutput> output = std::move(opened).Value();
         EXPECT_EQ(output->driver(), "disk");

@@ -24,7 +24,7 @@ protected:
         clip->name = name;
         clip->file = "sounds/" + name + ".wav";
         clip->length = static_cast<float>(samples.size()) / static_cast<float>(channels * kRate);
-        Testing::WriteBytes(folder.path / clip->file, Testing::WavBytes(kRate, channels, 16, samples));
+        Testing::WriteBytes(folder.Path() / clip->file, Testing::WavBytes(kRate, channels, 16, samples));
         return clip;
     }
 
@@ -63,7 +63,7 @@ protected:
     }
 
     Testing::TempFolder folder;
-    ClipCache clips{folder.path, kRate};
+    ClipCache clips{folder.Path(), kRate};
     SoundMixer mixer{clips};
     std::vector<VoiceView> views;
     std::vector<float> out;
@@ -272,7 +272,7 @@ TEST_F(SoundMixerTest, AVoiceNamedOnlyByAnUpdateJoinsAndASeekIsFollowed) {
 }
 
 TEST_F(SoundMixerTest, ClipsWithoutAPlayableFileStaySilentAndAreReportedOnce) {
-    Testing::WriteBytes(folder.path / "sounds/noise.wav", std::vector<std::byte>(64, std::byte{7}));
+    Testing::WriteBytes(folder.Path() / "sounds/noise.wav", std::vector<std::byte>(64, std::byte{7}));
     struct BadClip {
         const char* file;
         const char* says;

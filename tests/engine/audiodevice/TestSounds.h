@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "tests/engine/storage/TempDirectory.h"
 
 namespace Zundrel::Engine::Testing {
 
@@ -78,20 +78,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<std:
 }
 
 // A folder of its own under the system's temporary one, removed with the object.
-struct TempFolder {
-    TempFolder() {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("zundrel-sound-" + std::to_string(random()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::filesystem::path path;
-};
+using TempFolder = Engine::Testing::TempDirectory;
 
 // Warnings logged while it lives.
 struct LoggedWarnings final : LogSink {
