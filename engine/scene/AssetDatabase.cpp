@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/JsonFailure.h"
+#include "engine/core/JsonText.h"
 
 namespace Zundrel::Engine {
 
@@ -61,7 +62,7 @@ Json AssetDatabase::ReadJson(std::string_view path) const {
     text << in.rdbuf();
     const std::string content = text.str();
     try {
-        return Json::parse(content);
+        return ParseJsonText(content);
     } catch (const Json::exception& e) {
         throw LoadError(name, "", "", "malformed JSON: " + JsonFailureText(e, content));
     }

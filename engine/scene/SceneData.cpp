@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/JsonFailure.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Layers.h"
 
 namespace Zundrel::Engine {
@@ -249,7 +250,7 @@ std::shared_ptr<const SceneData> SceneData::ParseText(std::string_view text, std
                                                       const TypeRegistry& types) {
     Json document;
     try {
-        document = Json::parse(text);
+        document = ParseJsonText(text);
     } catch (const Json::exception& e) {
         // Any failure of the library, a number out of range as much as a missing brace.
         throw LoadError(std::move(file), "", "", "malformed JSON: " + JsonFailureText(e, text));

@@ -1,0 +1,170 @@
+#include "engine/core/JsonText.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#if defined(ZUNDREL_FAST_JSON)
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#endif
+
+namespace Zundrel::Engine {
+
+#if defined(ZUNDREL_FAST_JSON)
+namespace {
+
+// Builds the document from a fast reader's events, bottom up: each object and list is made once at its
+// final size (the library's own builder grows them one member at a time). Keys, duplicates (first place,
+// last value) and numbers come out as Json::parse makes them. Anything it is unsure of stops the read;
+// the caller then parses again the slow way, which also gives the library's own error text.
+class DocumentFeed {
+public:
+    Json TakeResult() { return std::move(values_.front()); }
+
+    bool Null() { return Push(Json(nullptr)); }
+    bool Bool(bool value) { return Push(Json(value)); }
+    bool Int(int) { return false; }  // numbers arrive as text (RawNumber)
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        // The library's own rules: whole numbers as unsigned or signed while they fit, else a double.
+        char small[64];
+        std::string large;
+        const char* number = small;
+        if (length < sizeof small) {
+            std::memcpy(small, text, length);
+            small[length] = '\0';
+        } else {
+            large.assign(text, length);
+            number = large.c_str();
+        }
+        const bool whole = std::strpbrk(number, ".eE") == nullptr;
+        char* end = nullptr;
+        if (whole && number[0] != '-') {
+            errno = 0;
+            const unsigned long long value = std::strtoull(number, &end, 10);
+            if (errno == 0) {
+                return Push(Json(static_cast<Json::number_unsigned_t>(value)));
+            }
+        } else if (whole) {
+            errno = 0;
+            const long long value = std::strtoll(number, &end, 10);
+            if (errno == 0) {
+                return Push(Json(static_cast<Json::number_integer_t>(value)));
+            }
+        }
+        const double value = std::strtod(number, &end);
+        if (!std::isfinite(value)) {
+            return false;  // the library refuses it; let it say so
+        }
+        return Push(Json(static_cast<Json::number_float_t>(value)));
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return !Suspicious(text, length) && Push(Json(std::string(text, length)));
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        if (Suspicious(text, length)) {
+            return false;
+        }
+        keys_.emplace_back(text, length);
+        return true;
+    }
+    bool StartObject() {
+        open_.push_back({values_.size(), keys_.size()});
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        const Open at = open_.back();
+        open_.pop_back();
+        Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(keys_.size() - at.keys);
+        for (size_t k = at.keys, v = at.values; k < keys_.size(); ++k, ++v) {
+            auto same = members.begin();
+            while (same != members.end() && same->first != keys_[k]) {
+                ++same;
+            }
+            if (same != members.end()) {
+                same->second = std::move(values_[v]);
+            } else {
+                members.emplace_back(std::move(keys_[k]), std::move(values_[v]));
+            }
+        }
+        keys_.resize(at.keys);
+        values_.resize(at.values);
+        return Push(std::move(object));
+    }
+    bool StartArray() {
+        open_.push_back({values_.size(), keys_.size()});
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        const Open at = open_.back();
+        open_.pop_back();
+        Json array = Json::array();
+        auto& items = array.get_ref<Json::array_t&>();
+        items.reserve(values_.size() - at.values);
+        for (size_t v = at.values; v < values_.size(); ++v) {
+            items.push_back(std::move(values_[v]));
+        }
+        values_.resize(at.values);
+        return Push(std::move(array));
+    }
+
+private:
+    struct Open {
+        size_t values;
+        size_t keys;
+    };
+
+    bool Push(Json value) {
+        values_.push_back(std::move(value));
+        return true;
+    }
+
+    // A UTF-16 surrogate encoded as UTF-8 (ED A0..BF): the fast reader lets a lone "\udc00" through,
+    // the library does not.
+    static bool Suspicious(const char* text, rapidjson::SizeType length) {
+        const char* at = static_cast<const char*>(std::memchr(text, '\xED', length));
+        while (at != nullptr) {
+            const size_t rest = length - static_cast<size_t>(at - text);
+            if (rest < 2 || static_cast<unsigned char>(at[1]) >= 0xA0) {
+                return true;
+            }
+            at = static_cast<const char*>(std::memchr(at + 1, '\xED', rest - 1));
+        }
+        return false;
+    }
+
+    std::vector<Json> values_;  // finished values not yet in their object or list
+    std::vector<std::string> keys_;
+    std::vector<Open> open_;
+};
+
+}  // namespace
+#endif
+
+Json ParseJsonText(std::string_view text) {
+#if defined(ZUNDREL_FAST_JSON)
+    // The fast reader takes a NUL byte for the end of the text; the library does not.
+    if (!text.empty() && std::memchr(text.data(), '\0', text.size()) == nullptr) {
+        DocumentFeed feed;
+        rapidjson::MemoryStream stream(text.data(), text.size());
+        rapidjson::Reader reader;
+        constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag |
+                                    rapidjson::kParseNumbersAsStringsFlag;
+        if (!reader.Parse<kFlags>(stream, feed).IsError()) {
+            return feed.TakeResult();
+        }
+    }
+#endif
+    return Json::parse(text);
+}
+
+}  // namespace Zundrel::Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Fields.h"
+
+namespace Zundrel::Engine {
+
+// Json::parse(text), the same document and the same failures, faster on large files (scenes of
+// thousands of objects). Throws what Json::parse throws.
+Json ParseJsonText(std::string_view text);
+
+}  // namespace Zundrel::Engine
