@@ -23,6 +23,9 @@ namespace {
 // the caller then parses again the slow way, which also gives the library's own error text.
 class DocumentFeed {
 public:
+    // Strings need the surrogate check only when the text has an escape or an ED byte at all.
+    explicit DocumentFeed(bool checkStrings) : checkStrings_(checkStrings) {}
+
     Json TakeResult() { return std::move(values_.front()); }
 
     bool Null() { return Push(Json(nullptr)); }
@@ -44,7 +47,10 @@ public:
             large.assign(text, length);
             number = large.c_str();
         }
-        const bool whole = std::strpbrk(number, ".eE") == nullptr;
+        bool whole = true;
+        for (rapidjson::SizeType i = 0; i < length; ++i) {
+            whole = whole && text[i] != '.' && text[i] != 'e' && text[i] != 'E';
+        }
         char* end = nullptr;
         if (whole && number[0] != '-') {
             errno = 0;
@@ -66,10 +72,10 @@ public:
         return Push(Json(static_cast<Json::number_float_t>(value)));
     }
     bool String(const char* text, rapidjson::SizeType length, bool) {
-        return !Suspicious(text, length) && Push(Json(std::string(text, length)));
+        return !(checkStrings_ && Suspicious(text, length)) && Push(Json(std::string(text, length)));
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        if (Suspicious(text, length)) {
+        if (checkStrings_ && Suspicious(text, length)) {
             return false;
         }
         keys_.emplace_back(text, length);
@@ -145,6 +151,7 @@ private:
     std::vector<Json> values_;  // finished values not yet in their object or list
     std::vector<std::string> keys_;
     std::vector<Open> open_;
+    bool checkStrings_;
 };
 
 }  // namespace
@@ -154,7 +161,8 @@ Json ParseJsonText(std::string_view text) {
 #if defined(ZUNDREL_FAST_JSON)
     // The fast reader takes a NUL byte for the end of the text; the library does not.
     if (!text.empty() && std::memchr(text.data(), '\0', text.size()) == nullptr) {
-        DocumentFeed feed;
+        const bool escapes = text.find('\\') != std::string_view::npos;
+        DocumentFeed feed(escapes || text.find('\xED') != std::string_view::npos);
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
         constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag |
