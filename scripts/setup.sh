@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libcereal-dev libssl-dev
   libbullet-dev librecast-dev
-  libcurl4-openssl-dev libstb-dev
+  libcurl4-openssl-dev libstb-dev rapidjson-dev
   libsdl2-dev libgles-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth
 )
 
