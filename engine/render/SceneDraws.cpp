@@ -10,6 +10,7 @@
 #include "engine/net/LineRenderer.h"
 #include "engine/net/MeshFilter.h"
 #include "engine/net/MeshRenderer.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/ui/ParticleEffect.h"
 
 namespace Zundrel::Engine {
@@ -99,15 +100,7 @@ void SceneDraws::Gather(const World& world) {
             }
         }
     }
-    // Insertion sort: stable, a handful of cameras, and no scratch buffer.
-    for (size_t i = 1; i < cameras.size(); ++i) {
-        const Camera* c = cameras[i];
-        size_t j = i;
-        for (; j > 0 && cameras[j - 1]->depth > c->depth; --j) {
-            cameras[j] = cameras[j - 1];
-        }
-        cameras[j] = c;
-    }
+    StableSortByKey(cameras, [](const Camera* c) { return c->depth; });
 }
 
 glm::mat4 ViewMatrix(const Camera& camera) {

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/UiResources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -67,16 +68,8 @@ void UiDrawListBuilder::Build(const World& world, UiDrawList& out, float pixelsP
             }
         }
     }
-    // Insertion sort: stable (hierarchy order stays among canvases of one sorting order), few canvases,
-    // and unlike std::stable_sort it needs no buffer.
-    for (size_t i = 1; i < canvases_.size(); ++i) {
-        const Canvas* canvas = canvases_[i];
-        size_t k = i;
-        for (; k > 0 && canvases_[k - 1]->sortingOrder > canvas->sortingOrder; --k) {
-            canvases_[k] = canvases_[k - 1];
-        }
-        canvases_[k] = canvas;
-    }
+    // Hierarchy order stays among canvases of one sorting order.
+    StableSortByKey(canvases_, [](const Canvas* c) { return c->sortingOrder; });
     for (const Canvas* canvas : canvases_) {
         // A canvas sorting on its own inside another still takes the groups, masks and transforms above.
         const SceneObject* parent = canvas->gameObject().ParentObject();
