@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,12 +13,11 @@
 #include "engine/log/Log.h"
 #include "engine/trace/Trace.h"
 #include "tests/app/structure/WalkScript.h"
+#include "tests/engine/storage/TempDirectory.h"
 #include "tests/support/SourceDir.h"
 
 namespace Zundrel::App::Testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Counts what a run logs and traces, allocating nothing itself: a frame that logs or traces is an event
 // (a selection, a pose line, a death) and may allocate; every other frame must not.
@@ -51,63 +50,92 @@ struct Frame {
     std::int64_t poses = 0;
 };
 
-// The walk of the first day (WalkScript.h); the guard catches the player well after the frames measured.
-constexpr int kWarmUpUntil = kWalkFromFrame + 200;
-constexpr int kMeasuredFrames = 300;
+struct CountedRun {
+    int code = -1;
+    std::string err;
+    std::vector<Frame> frames;  // by frame number, from 1
+};
 
-TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
-    std::random_device random;
-    const fs::path folder = fs::temp_directory_path() / ("zundrel-alloc-" + std::to_string(random()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "walk.input") << kWalkScript;
+// Plays `script` headless for `frameCount` frames on a user-data folder of its own, noting each frame's
+// allocations, events and poses; `afterFrame` runs after each frame's note, with the counter still installed.
+CountedRun PlayCounted(const std::string& script, int frameCount, EventCounter& counter,
+                       const std::function<void(int64_t frame)>& afterFrame = {}) {
+    Engine::Testing::TempDirectory folder;
+    std::ofstream(folder / "script.input") << script;
 
     RunnerOptions options;
     options.dataFolder = Zundrel::Testing::SourceDir() / "data";
     options.headless = true;
-    options.frames = kWarmUpUntil + kMeasuredFrames;
+    options.frames = frameCount;
     options.userData = (folder / "user").string();
-    options.inputScript = (folder / "walk.input").string();
+    options.inputScript = (folder / "script.input").string();
 
-    EventCounter counter;
+    CountedRun run;
+    run.frames.resize(static_cast<size_t>(frameCount) + 1);
     Engine::Trace::AddSink(&counter);
     Engine::Log::AddSink(&counter);
-    std::vector<Frame> frames(static_cast<size_t>(*options.frames) + 1);
     std::int64_t allocations = Bench::HeapAllocationCount();
     std::int64_t events = 0;
     std::int64_t poses = 0;
     std::ostringstream out;
     std::ostringstream err;
-    const int code = App::Run(options, out, err, [&](Engine::World&, int64_t frame) {
+    run.code = App::Run(options, out, err, [&](Engine::World&, int64_t frame) {
         const std::int64_t now = Bench::HeapAllocationCount();
-        frames[static_cast<size_t>(frame)] = {now - allocations, counter.events - events,
-                                              counter.poses - poses};
+        run.frames[static_cast<size_t>(frame)] = {now - allocations, counter.events - events,
+                                                  counter.poses - poses};
         allocations = now;
         events = counter.events;
         poses = counter.poses;
+        if (afterFrame) {
+            afterFrame(frame);
+        }
     });
     Engine::Log::RemoveSink(&counter);
     Engine::Trace::RemoveSink(&counter);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    ASSERT_EQ(code, 0) << err.str();
+    run.err = err.str();
+    return run;
+}
 
-    int steady = 0;
-    std::int64_t walked = 0;
+// The frames from `first` to `last` that neither traced nor logged, and those of them that allocated
+// (" frame:allocations" each).
+struct SteadyFrames {
+    std::vector<int> frames;
     std::string allocating;
-    for (int f = kWarmUpUntil + 1; f <= kWarmUpUntil + kMeasuredFrames; ++f) {
-        const Frame& frame = frames[static_cast<size_t>(f)];
-        walked += frame.poses;
+};
+
+SteadyFrames Steady(const CountedRun& run, int first, int last) {
+    SteadyFrames steady;
+    for (int f = first; f <= last; ++f) {
+        const Frame& frame = run.frames[static_cast<size_t>(f)];
         if (frame.events > 0) {
             continue;
         }
-        ++steady;
+        steady.frames.push_back(f);
         if (frame.allocations != 0) {
-            allocating += " " + std::to_string(f) + ":" + std::to_string(frame.allocations);
+            steady.allocating += " " + std::to_string(f) + ":" + std::to_string(frame.allocations);
         }
     }
-    EXPECT_TRUE(allocating.empty()) << "frames that allocated (frame:allocations):" << allocating;
+    return steady;
+}
+
+// The walk of the first day (WalkScript.h); the guard catches the player well after the frames measured.
+constexpr int kWarmUpUntil = kWalkFromFrame + 200;
+constexpr int kMeasuredFrames = 300;
+
+TEST(AllocationTest, SteadyFramesOfAGameDayAllocateNothing) {
+    EventCounter counter;
+    const CountedRun run = PlayCounted(kWalkScript, kWarmUpUntil + kMeasuredFrames, counter);
+    ASSERT_EQ(run.code, 0) << run.err;
+
+    const SteadyFrames steady = Steady(run, kWarmUpUntil + 1, kWarmUpUntil + kMeasuredFrames);
+    std::int64_t walked = 0;
+    for (int f = kWarmUpUntil + 1; f <= kWarmUpUntil + kMeasuredFrames; ++f) {
+        walked += run.frames[static_cast<size_t>(f)].poses;
+    }
+    EXPECT_TRUE(steady.allocating.empty())
+        << "frames that allocated (frame:allocations):" << steady.allocating;
     // Not a vacuous pass: most frames are steady ones, and the player did walk through them.
-    EXPECT_GE(steady, kMeasuredFrames * 3 / 4);
+    EXPECT_GE(static_cast<int>(steady.frames.size()), kMeasuredFrames * 3 / 4);
     EXPECT_GT(walked, 0);
 }
 
@@ -137,34 +165,11 @@ const std::string kStanceScript = kToFirstDayScript +
                                   "frame 1681 key up Space\n";
 
 TEST(AllocationTest, ACrouchAStandASelectionAndAnInteractionAllocateNothingAfterWarmUp) {
-    std::random_device random;
-    const fs::path folder = fs::temp_directory_path() / ("zundrel-alloc-" + std::to_string(random()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "stance.input") << kStanceScript;
-
-    RunnerOptions options;
-    options.dataFolder = Zundrel::Testing::SourceDir() / "data";
-    options.headless = true;
-    options.frames = kStanceFrames;
-    options.userData = (folder / "user").string();
-    options.inputScript = (folder / "stance.input").string();
-
     EventCounter counter;
-    Engine::Trace::AddSink(&counter);
-    Engine::Log::AddSink(&counter);
-    std::vector<Frame> frames(static_cast<size_t>(kStanceFrames) + 1);
     std::vector<bool> selected(static_cast<size_t>(kStanceFrames) + 1, false);
-    std::int64_t allocations = Bench::HeapAllocationCount();
-    std::int64_t events = 0;
     std::int64_t postures = 0;
     std::int64_t interactions = 0;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = App::Run(options, out, err, [&](Engine::World&, int64_t frame) {
-        const std::int64_t now = Bench::HeapAllocationCount();
-        frames[static_cast<size_t>(frame)] = {now - allocations, counter.events - events, 0};
-        allocations = now;
-        events = counter.events;
+    const CountedRun run = PlayCounted(kStanceScript, kStanceFrames, counter, [&](int64_t frame) {
         if (frame > kStanceWarmUpUntil) {
             postures += counter.postures;
             interactions += counter.interactions;
@@ -173,31 +178,19 @@ TEST(AllocationTest, ACrouchAStandASelectionAndAnInteractionAllocateNothingAfter
         counter.interactions = 0;
         selected[static_cast<size_t>(frame)] = counter.selected;
     });
-    Engine::Log::RemoveSink(&counter);
-    Engine::Trace::RemoveSink(&counter);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    ASSERT_EQ(code, 0) << err.str();
+    ASSERT_EQ(run.code, 0) << run.err;
 
-    int steady = 0;
+    const SteadyFrames steady = Steady(run, kStanceWarmUpUntil + 1, kStanceFrames);
     int steadySelected = 0;
-    std::string allocating;
-    for (int f = kStanceWarmUpUntil + 1; f <= kStanceFrames; ++f) {
-        const Frame& frame = frames[static_cast<size_t>(f)];
-        if (frame.events > 0) {
-            continue;
-        }
-        ++steady;
+    for (int f : steady.frames) {
         steadySelected += selected[static_cast<size_t>(f)] ? 1 : 0;
-        if (frame.allocations != 0) {
-            allocating += " " + std::to_string(f) + ":" + std::to_string(frame.allocations);
-        }
     }
-    EXPECT_TRUE(allocating.empty()) << "frames that allocated (frame:allocations):" << allocating;
+    EXPECT_TRUE(steady.allocating.empty())
+        << "frames that allocated (frame:allocations):" << steady.allocating;
     // Not a vacuous pass: the measured frames saw the crouch, the stand and the drawer opening.
     EXPECT_EQ(postures, 2);
     EXPECT_GE(interactions, 1);
-    EXPECT_GE(steady, (kStanceFrames - kStanceWarmUpUntil) * 3 / 4);
+    EXPECT_GE(static_cast<int>(steady.frames.size()), (kStanceFrames - kStanceWarmUpUntil) * 3 / 4);
     EXPECT_GE(steadySelected, 100) << "the drawer stays selected through most of them";
 }
 
