@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -79,27 +78,7 @@ void SceneDraws::Gather(const World& world) {
     points.clear();
     lines.clear();
     particles.clear();
-    // The world's own walk makes a stack each call; this one keeps it.
-    for (const auto& scene : world.scenes()) {
-        if (!scene->isLoaded()) {
-            continue;
-        }
-        for (auto r = scene->roots().rbegin(); r != scene->roots().rend(); ++r) {
-            stack_.push_back(*r);
-        }
-        while (!stack_.empty()) {
-            SceneObject* object = stack_.back();
-            stack_.pop_back();
-            if (!object->activeInHierarchy() || object->IsBeingDestroyed()) {
-                continue;
-            }
-            GatherObject(*this, *object);
-            const auto& children = object->transform().children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                stack_.push_back(&(*it)->Owner());
-            }
-        }
-    }
+    world.ForEachObject([this](SceneObject& object) { GatherObject(*this, object); });
     StableSortByKey(cameras, [](const Camera* c) { return c->depth; });
 }
 

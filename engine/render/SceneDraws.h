@@ -10,7 +10,6 @@
 namespace Zundrel::Engine {
 
 class World;
-class SceneObject;
 class Mesh;
 class Texture2D;
 
@@ -81,9 +80,6 @@ struct SceneDraws {
     std::vector<ParticleDraw> particles;
 
     void Gather(const World& world);
-
-private:
-    std::vector<SceneObject*> stack_;  // the hierarchy walk's
 };
 
 // The camera's view matrix: world to a view space looking along -Z (the camera's +Z turned around).
