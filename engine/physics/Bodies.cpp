@@ -39,7 +39,7 @@ void PhysicsImpl::AddBodyToWorld(BodyProxy& b) {
     }
     dynamics.addRigidBody(b.body.get(), static_cast<int>(b.layerBits), -1);
     b.inWorld = true;
-    KeepTreeShallow();
+    KeepTreeShallow(*b.body);
     if (b.motion == Motion::Dynamic) {
         b.body->activate(true);
     }

@@ -15,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BroadphaseTree.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsQueries.h"
@@ -292,9 +293,11 @@ struct PhysicsImpl {
     bool stepping = false;
     bool movableDirty = true;
     int insertsSinceRebuild = 0;
+    int insertsSinceStep = 0;
     static constexpr int kRebuildAfterInserts = 512;
     static constexpr int kRebuildBottomUpBelow = 2;
-    void KeepTreeShallow();
+    TreeBalancer treeBalancer;
+    void KeepTreeShallow(const btCollisionObject& added);
 
     // --- registration (PhysicsWorld.cpp)
     void AddCollider(Collider& collider);

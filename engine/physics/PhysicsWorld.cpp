@@ -262,11 +262,21 @@ void PhysicsImpl::AddObject(ColliderProxy& p) {
     }
     dynamics.addCollisionObject(&o, static_cast<int>(p.layerBits), -1);
     p.inWorld = true;
-    KeepTreeShallow();
+    KeepTreeShallow(o);
 }
 
-void PhysicsImpl::KeepTreeShallow() {
+void PhysicsImpl::KeepTreeShallow(const btCollisionObject& added) {
     btDbvt& tree = broadphase.m_sets[0];
+    // A load of many colliders at once keeps the new leaves' paths short as they come; smaller ones
+    // are left to the occasional full rebuild below.
+    if (++insertsSinceStep > kRebuildAfterInserts) {
+        if (const auto* proxy = static_cast<const btDbvtProxy*>(added.getBroadphaseHandle());
+            proxy != nullptr && proxy->stage != btDbvtBroadphase::STAGECOUNT) {
+            treeBalancer.AfterInsert(tree, proxy->leaf);
+        }
+        insertsSinceRebuild = 0;
+        return;
+    }
     if (++insertsSinceRebuild >= kRebuildAfterInserts && insertsSinceRebuild * 2 >= tree.m_leaves) {
         tree.optimizeTopDown(kRebuildBottomUpBelow);
         insertsSinceRebuild = 0;
@@ -420,6 +430,7 @@ void PhysicsImpl::Step(float seconds) {
         return;
     }
     stepping = true;
+    insertsSinceStep = 0;
     Sync(true);
     for (auto& b : bodies) {
         b->preStepVelocity = FromBt(b->body->getLinearVelocity());
