@@ -1,6 +1,6 @@
 #include "engine/core/JsonText.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +37,31 @@ public:
     bool Double(double) { return false; }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         // The library's own rules: whole numbers as unsigned or signed while they fit, else a double.
+        const char* const end = text + length;
+        bool whole = true;
+        for (const char* c = text; c != end; ++c) {
+            whole = whole && *c != '.' && *c != 'e' && *c != 'E';
+        }
+        if (whole && text[0] != '-') {
+            Json::number_unsigned_t value = 0;
+            if (const auto [at, error] = std::from_chars(text, end, value);
+                error == std::errc{} && at == end) {
+                return Push(Json(value));
+            }
+        } else if (whole) {
+            Json::number_integer_t value = 0;
+            if (const auto [at, error] = std::from_chars(text, end, value);
+                error == std::errc{} && at == end) {
+                return Push(Json(value));
+            }
+        } else {
+            // Correctly rounded, as strtod; out of range (either way) goes the slow way below.
+            Json::number_float_t value = 0.0;
+            if (const auto [at, error] = std::from_chars(text, end, value);
+                error == std::errc{} && at == end) {
+                return Push(Json(value));
+            }
+        }
         char small[64];
         std::string large;
         const char* number = small;
@@ -47,25 +72,8 @@ public:
             large.assign(text, length);
             number = large.c_str();
         }
-        bool whole = true;
-        for (rapidjson::SizeType i = 0; i < length; ++i) {
-            whole = whole && text[i] != '.' && text[i] != 'e' && text[i] != 'E';
-        }
-        char* end = nullptr;
-        if (whole && number[0] != '-') {
-            errno = 0;
-            const unsigned long long value = std::strtoull(number, &end, 10);
-            if (errno == 0) {
-                return Push(Json(static_cast<Json::number_unsigned_t>(value)));
-            }
-        } else if (whole) {
-            errno = 0;
-            const long long value = std::strtoll(number, &end, 10);
-            if (errno == 0) {
-                return Push(Json(static_cast<Json::number_integer_t>(value)));
-            }
-        }
-        const double value = std::strtod(number, &end);
+        char* stop = nullptr;
+        const double value = std::strtod(number, &stop);
         if (!std::isfinite(value)) {
             return false;  // the library refuses it; let it say so
         }

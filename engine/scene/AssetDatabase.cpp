@@ -54,13 +54,24 @@ std::string AssetDatabase::NormalizePath(std::string_view path) const {
 
 Json AssetDatabase::ReadJson(std::string_view path) const {
     const std::string name = NormalizePath(path);
-    std::ifstream in(dataFolder_ / name, std::ios::binary);
+    const std::filesystem::path file = dataFolder_ / name;
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw LoadError(name, "", "", "cannot open the file (looked in " + dataFolder_.string() + ")");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
+    // Read at its size in one go: a level file is megabytes, and a growing buffer copies it over and over.
+    std::string content;
+    std::error_code noSize;
+    const auto size = std::filesystem::file_size(file, noSize);
+    if (!noSize) {
+        content.resize(static_cast<size_t>(size));
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        std::ostringstream text;
+        text << in.rdbuf();
+        content = std::move(text).str();
+    }
     try {
         return ParseJsonText(content);
     } catch (const Json::exception& e) {

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneData.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/JsonFailure.h"
 #include "engine/core/JsonText.h"
@@ -21,9 +22,14 @@ std::string Bracketed(size_t index) {
 struct RawObject {
     SceneObjectEntry entry;
     int64_t parentId = 0;
-    std::string label;             // how errors name the object
-    std::vector<size_t> children;  // raw indices, file order
+    size_t parentRaw = SceneObjectEntry::kNoParent;  // raw index of the parent
+    bool named = false;                              // has a non-empty name, which errors use
 };
+
+// How errors name an object: its name, or its place in the file when it has none.
+std::string LabelOf(const RawObject& raw, size_t index) {
+    return raw.named ? raw.entry.name : "objects" + Bracketed(index);
+}
 
 void ReadLayer(int& layer, const Json& j, const ReadContext& c) {
     if (j.is_string()) {
@@ -39,7 +45,7 @@ void ReadLayer(int& layer, const Json& j, const ReadContext& c) {
     layer = j.get<int>();
 }
 
-void ReadComponents(std::vector<SceneComponentEntry>& out, const Json& list, ReadContext c,
+void ReadComponents(std::vector<SceneComponentEntry>& out, const Json& list, const ReadContext& c,
                     const TypeRegistry& types) {
     if (!list.is_array()) {
         c.Fail("expected a list of components");
@@ -53,8 +59,14 @@ void ReadComponents(std::vector<SceneComponentEntry>& out, const Json& list, Rea
             at().Fail("expected an object");
         }
         SceneComponentEntry component;
-        const auto type = entry.find("type");
-        if (type == entry.end() || !type->is_string()) {
+        const Json* type = nullptr;
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            if (std::string_view(it.key()) == "type") {
+                type = &it.value();
+                break;
+            }
+        }
+        if (type == nullptr || !type->is_string()) {
             at().Nested(".type").Fail("expected a component type name");
         }
         component.type = types.FindComponent(type->get_ref<const std::string&>());
@@ -62,46 +74,52 @@ void ReadComponents(std::vector<SceneComponentEntry>& out, const Json& list, Rea
             at().Nested(".type").Fail("unknown component type '" + type->get<std::string>() + "'");
         }
         for (auto it = entry.begin(); it != entry.end(); ++it) {
-            const std::string& name = it.key();
+            const std::string_view name = it.key();
             if (name == "type") {
                 continue;
             }
             if (name == "enabled") {
-                FieldCodec<bool>::Read(component.enabled, it.value(), at().Nested("." + name));
+                FieldCodec<bool>::Read(component.enabled, it.value(), at().Nested(".enabled"));
             } else if (name == "fields") {
                 if (!it.value().is_object()) {
-                    at().Nested("." + name).Fail("expected an object of fields");
+                    at().Nested(".fields").Fail("expected an object of fields");
                 }
                 component.fields = &it.value();
             } else {
-                at().Nested("." + name).Fail("unknown key (expected type, enabled or fields)");
+                at().Nested("." + it.key()).Fail("unknown key (expected type, enabled or fields)");
             }
         }
         out.push_back(component);
     }
 }
 
-RawObject ReadObject(const Json& j, size_t index, const std::string& file, const TypeRegistry& types) {
-    RawObject raw;
-    raw.label = "objects" + Bracketed(index);
-    ReadContext c{file, raw.label, "", nullptr};
+// `c` is the parse's one context: its object and field are set here, its file stays.
+void ReadObject(RawObject& raw, const Json& j, size_t index, ReadContext& c, const TypeRegistry& types) {
+    c.object.assign("objects").append(Bracketed(index));
+    c.field.clear();
     if (!j.is_object()) {
         c.Fail("expected an object");
     }
     SceneObjectEntry& e = raw.entry;
-    if (const auto name = j.find("name"); name != j.end()) {
-        c.field = "name";
-        FieldCodec<std::string>::Read(e.name, *name, c);
-        if (!e.name.empty()) {
-            raw.label = e.name;
-            c.object = e.name;
+    // The name first, so that errors in keys before it name the object.
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (std::string_view(it.key()) == "name") {
+            c.field = "name";
+            FieldCodec<std::string>::Read(e.name, it.value(), c);
+            if (!e.name.empty()) {
+                raw.named = true;
+                c.object = e.name;
+            }
+            break;
         }
     }
+    bool hasId = false;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
+        const std::string_view key = it.key();
         const Json& v = it.value();
         c.field = key;
         if (key == "id") {
+            hasId = true;
             FieldCodec<int64_t>::Read(e.id, v, c);
             if (e.id <= 0) {
                 c.Fail("ids are whole numbers above 0");
@@ -135,11 +153,10 @@ RawObject ReadObject(const Json& j, size_t index, const std::string& file, const
             c.Fail("unknown key");
         }
     }
-    if (!j.contains("id")) {
+    if (!hasId) {
         c.field = "id";
         c.Fail("every object needs an id");
     }
-    return raw;
 }
 
 }  // namespace
@@ -166,74 +183,91 @@ std::shared_ptr<const SceneData> SceneData::Parse(Json document, std::string fil
         ReadContext{name, "", "objects", nullptr}.Fail("expected a list of objects");
     }
 
-    std::vector<RawObject> raw;
-    raw.reserve(list->size());
-    std::unordered_map<int64_t, size_t> rawById;
-    rawById.reserve(list->size());
-    for (size_t i = 0; i < list->size(); ++i) {
-        raw.push_back(ReadObject((*list)[i], i, name, types));
-        const auto [at, added] = rawById.emplace(raw.back().entry.id, i);
+    const size_t count = list->size();
+    std::vector<RawObject> raw(count);
+    // Ids to raw indices while reading; to hierarchy indices once the order is known.
+    std::unordered_map<int64_t, size_t> byId;
+    byId.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        ReadObject(raw[i], (*list)[i], i, top, types);
+        const auto [at, added] = byId.emplace(raw[i].entry.id, i);
         if (!added) {
-            ReadContext{name, raw.back().label, "id", nullptr}.Fail(
-                "duplicate id " + std::to_string(raw.back().entry.id) + " (also used by '" +
-                raw[at->second].label + "')");
+            ReadContext{name, LabelOf(raw[i], i), "id", nullptr}.Fail(
+                "duplicate id " + std::to_string(raw[i].entry.id) + " (also used by '" +
+                LabelOf(raw[at->second], at->second) + "')");
         }
     }
 
+    // Children of each object in file order, as ranges of one list.
     std::vector<size_t> rawRoots;
-    for (size_t i = 0; i < raw.size(); ++i) {
+    std::vector<size_t> firstChild(count + 1, 0);
+    for (size_t i = 0; i < count; ++i) {
         const int64_t parentId = raw[i].parentId;
         if (parentId == 0) {
             rawRoots.push_back(i);
             continue;
         }
-        auto c = [&] { return ReadContext{name, raw[i].label, "parent", nullptr}; };
+        auto c = [&] { return ReadContext{name, LabelOf(raw[i], i), "parent", nullptr}; };
         if (parentId == raw[i].entry.id) {
             c().Fail("an object cannot be its own parent");
         }
-        const auto parent = rawById.find(parentId);
-        if (parent == rawById.end()) {
+        const auto parent = byId.find(parentId);
+        if (parent == byId.end()) {
             c().Fail("no object with id " + std::to_string(parentId) + " in the file");
         }
-        raw[parent->second].children.push_back(i);
+        raw[i].parentRaw = parent->second;
+        ++firstChild[parent->second + 1];
+    }
+    for (size_t i = 0; i < count; ++i) {
+        firstChild[i + 1] += firstChild[i];
+    }
+    std::vector<size_t> children(firstChild[count]);
+    {
+        std::vector<size_t> filled(firstChild.begin(), firstChild.end() - 1);
+        for (size_t i = 0; i < count; ++i) {
+            if (raw[i].parentRaw != SceneObjectEntry::kNoParent) {
+                children[filled[raw[i].parentRaw]++] = i;
+            }
+        }
     }
 
     // Hierarchy order; whatever the walk from the roots does not reach sits on a parent loop.
     std::vector<size_t> order;
-    order.reserve(raw.size());
+    order.reserve(count);
     std::vector<size_t> stack(rawRoots.rbegin(), rawRoots.rend());
-    std::vector<size_t> newIndex(raw.size(), SceneObjectEntry::kNoParent);
+    std::vector<size_t> newIndex(count, SceneObjectEntry::kNoParent);
     while (!stack.empty()) {
         const size_t i = stack.back();
         stack.pop_back();
         newIndex[i] = order.size();
         order.push_back(i);
-        const auto& children = raw[i].children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            stack.push_back(*it);
+        for (size_t k = firstChild[i + 1]; k-- > firstChild[i];) {
+            stack.push_back(children[k]);
         }
     }
-    if (order.size() != raw.size()) {
-        for (size_t i = 0; i < raw.size(); ++i) {
+    if (order.size() != count) {
+        for (size_t i = 0; i < count; ++i) {
             if (newIndex[i] == SceneObjectEntry::kNoParent) {
-                ReadContext{name, raw[i].label, "parent", nullptr}.Fail(
+                ReadContext{name, LabelOf(raw[i], i), "parent", nullptr}.Fail(
                     "the parent chain loops back to this object");
             }
         }
     }
 
-    data->objects_.reserve(raw.size());
-    data->indexById_.reserve(raw.size());
+    data->objects_.reserve(count);
     for (size_t i : order) {
-        SceneObjectEntry entry = std::move(raw[i].entry);
-        entry.parent =
-            raw[i].parentId == 0 ? SceneObjectEntry::kNoParent : newIndex[rawById[raw[i].parentId]];
+        const size_t parent = raw[i].parentRaw;
+        data->objects_.push_back(std::move(raw[i].entry));
+        SceneObjectEntry& entry = data->objects_.back();
+        entry.parent = parent == SceneObjectEntry::kNoParent ? SceneObjectEntry::kNoParent : newIndex[parent];
         if (entry.parent == SceneObjectEntry::kNoParent) {
-            data->roots_.push_back(data->objects_.size());
+            data->roots_.push_back(data->objects_.size() - 1);
         }
-        data->indexById_.emplace(entry.id, data->objects_.size());
-        data->objects_.push_back(std::move(entry));
     }
+    for (auto& [id, index] : byId) {
+        index = newIndex[index];
+    }
+    data->indexById_ = std::move(byId);
     // A parent comes before its children, so walking backwards sums every subtree before its parent.
     std::vector<size_t> size(data->objects_.size(), 1);
     for (size_t i = data->objects_.size(); i-- > 0;) {
