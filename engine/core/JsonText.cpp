@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -89,10 +90,7 @@ public:
         keys_.emplace_back(text, length);
         return true;
     }
-    bool StartObject() {
-        open_.push_back({values_.size(), keys_.size()});
-        return true;
-    }
+    bool StartObject() { return Enter(); }
     bool EndObject(rapidjson::SizeType) {
         const Open at = open_.back();
         open_.pop_back();
@@ -114,10 +112,7 @@ public:
         values_.resize(at.values);
         return Push(std::move(object));
     }
-    bool StartArray() {
-        open_.push_back({values_.size(), keys_.size()});
-        return true;
-    }
+    bool StartArray() { return Enter(); }
     bool EndArray(rapidjson::SizeType) {
         const Open at = open_.back();
         open_.pop_back();
@@ -136,6 +131,17 @@ private:
         size_t values;
         size_t keys;
     };
+
+    // The fast reader recurses once per level: deeper texts are left to the library, which does not.
+    static constexpr size_t kMaxDepth = 200;
+
+    bool Enter() {
+        if (open_.size() >= kMaxDepth) {
+            return false;
+        }
+        open_.push_back({values_.size(), keys_.size()});
+        return true;
+    }
 
     bool Push(Json value) {
         values_.push_back(std::move(value));
@@ -162,6 +168,23 @@ private:
     bool checkStrings_;
 };
 
+bool IsAscii(std::string_view text) {
+    // Eight bytes at a time; the compiler does not vectorise the byte loop at -O2.
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    uint64_t any = 0;
+    for (; end - at >= 8; at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        any |= word;
+    }
+    for (; at != end; ++at) {
+        any |= static_cast<unsigned char>(*at);
+    }
+    return (any & kHighBits) == 0;
+}
+
 }  // namespace
 #endif
 
@@ -173,9 +196,13 @@ Json ParseJsonText(std::string_view text) {
         DocumentFeed feed(escapes || text.find('\xED') != std::string_view::npos);
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
-        constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag |
-                                    rapidjson::kParseNumbersAsStringsFlag;
-        if (!reader.Parse<kFlags>(stream, feed).IsError()) {
+        // Plain ASCII is valid UTF-8 throughout: only other texts need the per-character check.
+        constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag;
+        const bool ok =
+            IsAscii(text)
+                ? !reader.Parse<kFlags>(stream, feed).IsError()
+                : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(stream, feed).IsError();
+        if (ok) {
             return feed.TakeResult();
         }
     }

@@ -55,6 +55,7 @@ TEST(JsonTextTest, ReadsEveryTextAsTheLibraryDoesAndFailsWithItsMessages) {
         R"({"z": 1, "a": 2, "z": 3, "m": {"k": [], "k": [1]}})",  // a repeated key keeps its first place
         "[0, -0, -0.0, 1E2, 1e-400, 18446744073709551615, 18446744073709551616, -9223372036854775808,"
         " -9223372036854775809, 3.141592653589793238462643383279, 0.1, true, false, null]",
+        "[5e-324, 2.2250738585072011e-308, 1.7976931348623157e308, 9007199254740993, -1.5E-7]",
         R"(["\u00e9\ud83d\ude00\n\t\"\\\/", "é😀", "\u0000x", ""])",
         " \t\r\n\"text\"\n ",
         "\xEF\xBB\xBF{\"bom\": 1}",
