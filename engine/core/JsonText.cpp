@@ -210,4 +210,36 @@ Json ParseJsonText(std::string_view text) {
     return Json::parse(text);
 }
 
+namespace {
+
+// Levels below this are left to the destructor, which does not recurse.
+constexpr int kReleaseDepth = 64;
+
+void ReleaseChildren(Json& value, int depth) {
+    if (value.is_array()) {
+        auto& items = value.get_ref<Json::array_t&>();
+        if (depth > 0) {
+            for (Json& item : items) {
+                ReleaseChildren(item, depth - 1);
+            }
+        }
+        items.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<Json::object_t&>();
+        if (depth > 0) {
+            for (auto& member : members) {
+                ReleaseChildren(member.second, depth - 1);
+            }
+        }
+        members.clear();
+    }
+}
+
+}  // namespace
+
+void ReleaseJson(Json& document) {
+    ReleaseChildren(document, kReleaseDepth);
+    document = nullptr;
+}
+
 }  // namespace Zundrel::Engine

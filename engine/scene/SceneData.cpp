@@ -292,6 +292,12 @@ std::shared_ptr<const SceneData> SceneData::ParseText(std::string_view text, std
     return Parse(std::move(document), std::move(file), types);
 }
 
+SceneData::~SceneData() {
+    if (document_ != nullptr) {
+        ReleaseJson(*document_);
+    }
+}
+
 size_t SceneData::IndexOf(int64_t id) const {
     const auto it = indexById_.find(id);
     return it != indexById_.end() ? it->second : SceneObjectEntry::kNoParent;

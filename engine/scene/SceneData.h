@@ -43,6 +43,8 @@ struct SceneObjectEntry {
 // transforms, component types); component fields stay JSON until the objects are built.
 class SceneData {
 public:
+    ~SceneData();  // frees the document children first: faster on big scenes
+
     // Throws LoadError naming the file, the object and the field.
     static std::shared_ptr<const SceneData> Parse(Json document, std::string file, const TypeRegistry& types);
     static std::shared_ptr<const SceneData> ParseText(std::string_view text, std::string file,

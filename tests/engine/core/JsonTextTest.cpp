@@ -99,5 +99,19 @@ TEST(JsonTextTest, ReadsEveryTextAsTheLibraryDoesAndFailsWithItsMessages) {
     }
 }
 
+// Far deeper than the release recurses, and wide: everything freed (the address checks see leaks).
+TEST(JsonTextTest, ReleaseEmptiesDeepAndWideDocuments) {
+    Json deep = ParseJsonText(std::string(5000, '[') + "{\"a\": [1, \"text long enough for the heap\"]}" +
+                              std::string(5000, ']'));
+    ReleaseJson(deep);
+    EXPECT_TRUE(deep.is_null());
+    Json wide = Json::array();
+    for (int i = 0; i < 100; ++i) {
+        wide.push_back({{"id", i}, {"items", Json::array({i, Json::object({{"k", "v"}})})}});
+    }
+    ReleaseJson(wide);
+    EXPECT_TRUE(wide.is_null());
+}
+
 }  // namespace
 }  // namespace Zundrel::Engine
