@@ -64,11 +64,12 @@ TEST(BroadphaseTreeTest, LeavesAddedInSpatialOrderStayShallowAndMeetTheSamePairs
     btDbvtBroadphase balanced;
     TreeBalancer balancer;
     std::vector<btBroadphaseProxy*> proxies;
+    std::vector<btBroadphaseProxy*> plainProxies;
     for (int i = 0; i < kCount; ++i) {
         const btVector3 centre(0.8f * static_cast<float>(i % 100), 0.0f, 3.0f * static_cast<float>(i / 100));
         const btVector3 low = centre - btVector3(0.5f, 0.5f, 0.5f);
         const btVector3 high = centre + btVector3(0.5f, 0.5f, 0.5f);
-        plain.createProxy(low, high, 0, nullptr, 1, -1, nullptr);
+        plainProxies.push_back(plain.createProxy(low, high, 0, nullptr, 1, -1, nullptr));
         btBroadphaseProxy* proxy = balanced.createProxy(low, high, 0, nullptr, 1, -1, nullptr);
         balancer.AfterInsert(balanced.m_sets[0], static_cast<btDbvtProxy*>(proxy)->leaf);
         proxies.push_back(proxy);
@@ -93,6 +94,7 @@ TEST(BroadphaseTreeTest, LeavesAddedInSpatialOrderStayShallowAndMeetTheSamePairs
     // Removals and later inserts work on the rebuilt tree.
     for (size_t i = 0; i < proxies.size(); i += 2) {
         balanced.destroyProxy(proxies[i], nullptr);
+        proxies[i] = nullptr;
     }
     for (int i = 0; i < 600; ++i) {
         const btVector3 centre(0.8f * static_cast<float>(i), 0.0f, -3.0f);
@@ -100,9 +102,20 @@ TEST(BroadphaseTreeTest, LeavesAddedInSpatialOrderStayShallowAndMeetTheSamePairs
             balanced.createProxy(centre - btVector3(0.5f, 0.5f, 0.5f), centre + btVector3(0.5f, 0.5f, 0.5f),
                                  0, nullptr, 1, -1, nullptr);
         balancer.AfterInsert(balanced.m_sets[0], static_cast<btDbvtProxy*>(proxy)->leaf);
+        proxies.push_back(proxy);
     }
     ExpectSound(balanced.m_sets[0]);
     EXPECT_EQ(balanced.m_sets[0].m_leaves, kCount / 2 + 600);
+
+    // The broadphase leaves its proxies to whoever made them.
+    for (btBroadphaseProxy* p : proxies) {
+        if (p != nullptr) {
+            balanced.destroyProxy(p, nullptr);
+        }
+    }
+    for (btBroadphaseProxy* p : plainProxies) {
+        plain.destroyProxy(p, nullptr);
+    }
 }
 
 using BroadphaseLoadTest = PhysicsFixture;
