@@ -2,19 +2,21 @@
 
 namespace Zundrel::Engine {
 
+// The tables are never destroyed: an object in static storage (a tool's or a benchmark's world) can
+// release its handle at exit after every other static has gone.
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots = [] {
-        std::vector<Slot> s;
-        s.reserve(4096);
-        s.push_back({});  // index 0 stays unused so a zero handle is never valid
+    static auto* const slots = [] {
+        auto* s = new std::vector<Slot>();
+        s->reserve(4096);
+        s->push_back({});  // index 0 stays unused so a zero handle is never valid
         return s;
     }();
-    return slots;
+    return *slots;
 }
 
 std::vector<uint32_t>& HandleTable::FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* const free = new std::vector<uint32_t>();
+    return *free;
 }
 
 Handle HandleTable::Acquire(Object* object) {
