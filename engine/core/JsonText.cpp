@@ -43,25 +43,12 @@ public:
         for (const char* c = text; c != end; ++c) {
             whole = whole && *c != '.' && *c != 'e' && *c != 'E';
         }
-        if (whole && text[0] != '-') {
-            Json::number_unsigned_t value = 0;
-            if (const auto [at, error] = std::from_chars(text, end, value);
-                error == std::errc{} && at == end) {
-                return Push(Json(value));
-            }
-        } else if (whole) {
-            Json::number_integer_t value = 0;
-            if (const auto [at, error] = std::from_chars(text, end, value);
-                error == std::errc{} && at == end) {
-                return Push(Json(value));
-            }
-        } else {
-            // Correctly rounded, as strtod; out of range (either way) goes the slow way below.
-            Json::number_float_t value = 0.0;
-            if (const auto [at, error] = std::from_chars(text, end, value);
-                error == std::errc{} && at == end) {
-                return Push(Json(value));
-            }
+        // Floats are correctly rounded, as strtod; out of range (either way) goes the slow way below.
+        const bool read = !whole           ? PushWhole<Json::number_float_t>(text, end)
+                          : text[0] == '-' ? PushWhole<Json::number_integer_t>(text, end)
+                                           : PushWhole<Json::number_unsigned_t>(text, end);
+        if (read) {
+            return true;
         }
         char small[64];
         std::string large;
@@ -148,6 +135,14 @@ private:
         return true;
     }
 
+    // Pushes the text read as an N when all of it is one.
+    template <class N>
+    bool PushWhole(const char* text, const char* end) {
+        N value{};
+        const auto [at, error] = std::from_chars(text, end, value);
+        return error == std::errc{} && at == end && Push(Json(value));
+    }
+
     // A UTF-16 surrogate encoded as UTF-8 (ED A0..BF): the fast reader lets a lone "\udc00" through,
     // the library does not.
     static bool Suspicious(const char* text, rapidjson::SizeType length) {
@@ -192,16 +187,16 @@ Json ParseJsonText(std::string_view text) {
 #if defined(ZUNDREL_FAST_JSON)
     // The fast reader takes a NUL byte for the end of the text; the library does not.
     if (!text.empty() && std::memchr(text.data(), '\0', text.size()) == nullptr) {
+        // Plain ASCII is valid UTF-8 throughout and has no ED byte: only other texts need those checks.
+        const bool ascii = IsAscii(text);
         const bool escapes = text.find('\\') != std::string_view::npos;
-        DocumentFeed feed(escapes || text.find('\xED') != std::string_view::npos);
+        DocumentFeed feed(escapes || (!ascii && text.find('\xED') != std::string_view::npos));
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
-        // Plain ASCII is valid UTF-8 throughout: only other texts need the per-character check.
         constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag;
         const bool ok =
-            IsAscii(text)
-                ? !reader.Parse<kFlags>(stream, feed).IsError()
-                : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(stream, feed).IsError();
+            ascii ? !reader.Parse<kFlags>(stream, feed).IsError()
+                  : !reader.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(stream, feed).IsError();
         if (ok) {
             return feed.TakeResult();
         }
