@@ -26,6 +26,17 @@ struct RawObject {
     bool named = false;                              // has a non-empty name, which errors use
 };
 
+// The member `key` of an object, or null: a scan with view compares (a scene's objects have few keys,
+// and the library's find compares through std::string).
+const Json* FindMember(const Json& object, std::string_view key) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (std::string_view(it.key()) == key) {
+            return &it.value();
+        }
+    }
+    return nullptr;
+}
+
 // How errors name an object: its name, or its place in the file when it has none.
 std::string LabelOf(const RawObject& raw, size_t index) {
     return raw.named ? raw.entry.name : "objects" + Bracketed(index);
@@ -59,13 +70,7 @@ void ReadComponents(std::vector<SceneComponentEntry>& out, const Json& list, con
             at().Fail("expected an object");
         }
         SceneComponentEntry component;
-        const Json* type = nullptr;
-        for (auto it = entry.begin(); it != entry.end(); ++it) {
-            if (std::string_view(it.key()) == "type") {
-                type = &it.value();
-                break;
-            }
-        }
+        const Json* type = FindMember(entry, "type");
         if (type == nullptr || !type->is_string()) {
             at().Nested(".type").Fail("expected a component type name");
         }
@@ -102,15 +107,12 @@ void ReadObject(RawObject& raw, const Json& j, size_t index, ReadContext& c, con
     }
     SceneObjectEntry& e = raw.entry;
     // The name first, so that errors in keys before it name the object.
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (std::string_view(it.key()) == "name") {
-            c.field = "name";
-            FieldCodec<std::string>::Read(e.name, it.value(), c);
-            if (!e.name.empty()) {
-                raw.named = true;
-                c.object = e.name;
-            }
-            break;
+    if (const Json* name = FindMember(j, "name"); name != nullptr) {
+        c.field = "name";
+        FieldCodec<std::string>::Read(e.name, *name, c);
+        if (!e.name.empty()) {
+            raw.named = true;
+            c.object = e.name;
         }
     }
     bool hasId = false;
