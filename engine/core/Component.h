@@ -93,68 +93,37 @@ private:
     int32_t listIndex_[3] = {-1, -1, -1};  // slot in the world's update, late and fixed lists
 };
 
+// True unless T's `name` surely is Component's own no-op of type `signature`: a name T cannot resolve to
+// one member (an overload, two bases) counts as overridden.
+#define ZUNDREL_OVERRIDES(name, signature)                         \
+    [] {                                                           \
+        if constexpr (requires { &T::name; }) {                    \
+            return !std::is_same_v<decltype(&T::name), signature>; \
+        } else {                                                   \
+            return true;                                           \
+        }                                                          \
+    }()
+
 template <class T>
 constexpr uint8_t Component::CallbacksOf() {
-    uint8_t mask = 0;
-    if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
-            mask |= kCallbackUpdate;
-        }
-    } else {
-        mask |= kCallbackUpdate;
-    }
-    if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
-            mask |= kCallbackLateUpdate;
-        }
-    } else {
-        mask |= kCallbackLateUpdate;
-    }
-    if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
-            mask |= kCallbackFixedUpdate;
-        }
-    } else {
-        mask |= kCallbackFixedUpdate;
-    }
-    // A name T cannot resolve to one member (an overload, two bases) counts as overridden.
+    using FrameCallback = void (Component::*)();
     using TriggerCallback = void (Component::*)(Collider&);
     using CollisionCallback = void (Component::*)(const Collision&);
-    bool triggers = false;
-    if constexpr (requires { &T::OnTriggerEnter; }) {
-        triggers = triggers || !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback>;
-    } else {
-        triggers = true;
-    }
-    if constexpr (requires { &T::OnTriggerStay; }) {
-        triggers = triggers || !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>;
-    } else {
-        triggers = true;
-    }
-    if constexpr (requires { &T::OnTriggerExit; }) {
-        triggers = triggers || !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback>;
-    } else {
-        triggers = true;
-    }
-    bool collisions = false;
-    if constexpr (requires { &T::OnCollisionEnter; }) {
-        collisions = collisions || !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCallback>;
-    } else {
-        collisions = true;
-    }
-    if constexpr (requires { &T::OnCollisionStay; }) {
-        collisions = collisions || !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCallback>;
-    } else {
-        collisions = true;
-    }
-    if constexpr (requires { &T::OnCollisionExit; }) {
-        collisions = collisions || !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCallback>;
-    } else {
-        collisions = true;
-    }
+    uint8_t mask = 0;
+    mask |= ZUNDREL_OVERRIDES(Update, FrameCallback) ? kCallbackUpdate : 0;
+    mask |= ZUNDREL_OVERRIDES(LateUpdate, FrameCallback) ? kCallbackLateUpdate : 0;
+    mask |= ZUNDREL_OVERRIDES(FixedUpdate, FrameCallback) ? kCallbackFixedUpdate : 0;
+    const bool triggers = ZUNDREL_OVERRIDES(OnTriggerEnter, TriggerCallback) ||
+                          ZUNDREL_OVERRIDES(OnTriggerStay, TriggerCallback) ||
+                          ZUNDREL_OVERRIDES(OnTriggerExit, TriggerCallback);
+    const bool collisions = ZUNDREL_OVERRIDES(OnCollisionEnter, CollisionCallback) ||
+                            ZUNDREL_OVERRIDES(OnCollisionStay, CollisionCallback) ||
+                            ZUNDREL_OVERRIDES(OnCollisionExit, CollisionCallback);
     mask |= triggers ? kCallbackTrigger : 0;
     mask |= collisions ? kCallbackCollision : 0;
     return mask;
 }
+
+#undef ZUNDREL_OVERRIDES
 
 }  // namespace Zundrel::Engine
