@@ -5,14 +5,11 @@
 
 namespace Zundrel::App {
 
-Engine::Result<std::vector<std::unique_ptr<Engine::IRenderPass>>> MakeRenderPasses(
-    const RenderPassSettings& settings) {
-    if (settings.textures == nullptr) {
-        return Engine::Failure{"the render passes need the shared texture cache"};
-    }
+std::vector<std::unique_ptr<Engine::IRenderPass>> MakeRenderPasses(const std::filesystem::path& dataFolder,
+                                                                   Engine::TextureCache& textures) {
     std::vector<std::unique_ptr<Engine::IRenderPass>> passes;
-    passes.push_back(std::make_unique<Engine::ScenePass>(*settings.textures));
-    passes.push_back(std::make_unique<Engine::UiPass>(settings.dataFolder, settings.textures));
+    passes.push_back(std::make_unique<Engine::ScenePass>(textures));
+    passes.push_back(std::make_unique<Engine::UiPass>(dataFolder, &textures));
     return passes;
 }
 

@@ -28,12 +28,7 @@ Result<std::unique_ptr<WindowRun>> WindowRun::Open(const RunnerOptions& options)
     run->step_ = options.step;
     run->screenshots_ = options.screenshots;
     run->scriptedSize_ = {settings.width, settings.height};
-    Result<std::vector<std::unique_ptr<IRenderPass>>> passes =
-        MakeRenderPasses({options.dataFolder, run->window_->profile(), &run->textures_});
-    if (!passes) {
-        return Failure{passes.Error()};
-    }
-    run->passes_ = std::move(passes).Value();
+    run->passes_ = MakeRenderPasses(options.dataFolder, run->textures_);
     const PixelSize first = run->live_ ? run->window_->drawableSize() : run->scriptedSize_;
     if (!run->target_.Resize(first)) {
         return Failure{"window: the driver refuses a " + std::to_string(first.width) + "x" +

@@ -31,7 +31,7 @@ namespace Zundrel::App {
 // at the window's first size) is scaled into the window; without one the Screen follows the window.
 class WindowRun {
 public:
-    // The failure says why there is no window (no display, no GL 3 context, a pass not built).
+    // The failure says why there is no window (no display, no GL 3 context, a frame buffer refused).
     static Engine::Result<std::unique_ptr<WindowRun>> Open(const RunnerOptions& options);
     ~WindowRun();
     WindowRun(const WindowRun&) = delete;
