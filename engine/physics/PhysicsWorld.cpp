@@ -381,6 +381,12 @@ void PhysicsImpl::Sync(bool everything) {
             p.body->shapeDirty = true;
         }
     };
+    auto noteMovable = [&](ColliderProxy& p) {
+        p.movable = !p.collider->gameObject().isStatic;
+        if (p.movable) {
+            movable.push_back(&p);
+        }
+    };
     if (everything) {
         // The list of movable colliders is made again on the way, while each one is in the cache. A
         // collider removed meanwhile marks it dirty again.
@@ -388,21 +394,14 @@ void PhysicsImpl::Sync(bool everything) {
         movableDirty = false;
         for (size_t i = 0; i < colliders.size(); ++i) {
             PrefetchForSync(colliders, i);
-            ColliderProxy& p = *colliders[i];
-            p.movable = !p.collider->gameObject().isStatic;
-            if (p.movable) {
-                movable.push_back(&p);
-            }
-            syncOne(p);
+            noteMovable(*colliders[i]);
+            syncOne(*colliders[i]);
         }
     } else {
         if (movableDirty) {
             movable.clear();
             for (auto& c : colliders) {
-                c->movable = !c->collider->gameObject().isStatic;
-                if (c->movable) {
-                    movable.push_back(c.get());
-                }
+                noteMovable(*c);
             }
             movableDirty = false;
         }
