@@ -5,20 +5,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/DataPath.h"
 #include "engine/log/Log.h"
 
 namespace Zundrel::Engine {
-
-namespace {
-
-// Sound files are named relative to the data folder and must stay inside it.
-bool InsideDataFolder(const std::filesystem::path& file) {
-    const std::filesystem::path p = file.lexically_normal();
-    return !p.empty() && !p.is_absolute() && !p.has_root_name() && p.generic_string() != "." &&
-           *p.begin() != "..";
-}
-
-}  // namespace
 
 ClipCache::ClipCache(std::filesystem::path dataFolder, int sampleRate)
     : dataFolder_(std::move(dataFolder)), sampleRate_(sampleRate) {}
@@ -40,11 +30,11 @@ std::unique_ptr<SoundBuffer> ClipCache::Load(const AudioClip& clip) const {
                      "; it stays silent");
         return nullptr;
     };
-    const std::filesystem::path file(clip.file);
-    if (!InsideDataFolder(file)) {
+    const std::optional<std::filesystem::path> file = DataRelativePath(clip.file);
+    if (!file) {
         return fail("sound files are relative to the data folder and stay inside it");
     }
-    std::ifstream in(dataFolder_ / file.lexically_normal(), std::ios::binary);
+    std::ifstream in(dataFolder_ / *file, std::ios::binary);
     if (!in) {
         return fail("cannot open the file (looked in " + dataFolder_.string() + ")");
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DataPath.h"
 #include "engine/log/Log.h"
 #include "engine/net/ImageDecoder.h"
 #include "engine/ui/UiAssets.h"
@@ -39,17 +40,11 @@ UiResources::UiResources(std::filesystem::path dataFolder) : dataFolder_(std::mo
 
 std::optional<std::filesystem::path> UiResources::Resolve(const std::filesystem::path& folder,
                                                           std::string_view relative) {
-    const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
-    if (relative.empty() || path.empty() || path.is_absolute() || path.has_root_name() ||
-        path.has_root_directory()) {
+    const std::optional<std::filesystem::path> path = DataRelativePath(relative);
+    if (!path) {
         return std::nullopt;
     }
-    for (const auto& part : path) {
-        if (part == "..") {
-            return std::nullopt;
-        }
-    }
-    return folder / path;
+    return folder / *path;
 }
 
 const Texture2D* UiResources::SpriteTexture(const Sprite& sprite) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/DataPath.h"
 #include "engine/core/JsonFailure.h"
 #include "engine/core/JsonText.h"
 
@@ -43,13 +44,12 @@ AssetDatabase::AssetDatabase(std::filesystem::path dataFolder, const TypeRegistr
     : dataFolder_(std::move(dataFolder)), types_(types) {}
 
 std::string AssetDatabase::NormalizePath(std::string_view path) const {
-    const std::filesystem::path p = std::filesystem::path(path).lexically_normal();
-    const std::string text = p.generic_string();
-    if (path.empty() || p.is_absolute() || text.empty() || text == "." || *p.begin() == "..") {
+    const std::optional<std::filesystem::path> p = DataRelativePath(path);
+    if (!p) {
         throw LoadError(std::string(path), "", "",
                         "asset paths are relative to the data folder and stay inside it");
     }
-    return text;
+    return p->generic_string();
 }
 
 Json AssetDatabase::ReadJson(std::string_view path) const {
