@@ -27,10 +27,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMax(lo, hi);
 }
 
+std::array<Vector2, 4> Corners(Vector2 lo, Vector2 hi) {
+    return {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}};
+}
+
 Rect Bounds(const glm::mat4& world, const Rect& r) {
     Vector2 lo{0.0f};
     Vector2 hi{0.0f};
-    const Vector2 corners[4] = {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}};
+    const std::array<Vector2, 4> corners = Corners(r.min(), r.max());
     for (size_t i = 0; i < 4; ++i) {
         const glm::vec4 p = world * glm::vec4(corners[i], 0.0f, 1.0f);
         const Vector2 q{p.x, p.y};
@@ -38,19 +42,6 @@ Rect Bounds(const glm::mat4& world, const Rect& r) {
         hi = i == 0 ? q : glm::max(hi, q);
     }
     return Rect::MinMax(lo, hi);
-}
-
-const RectTransform* RectOf(const SceneObject& object) {
-    for (const auto& c : object.components()) {
-        if (const auto* rt = dynamic_cast<const RectTransform*>(c.get())) {
-            return rt;
-        }
-    }
-    return nullptr;
-}
-
-std::array<Vector2, 4> Corners(Vector2 lo, Vector2 hi) {
-    return {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}};
 }
 
 }  // namespace
@@ -83,7 +74,7 @@ void UiDrawListBuilder::Build(const World& world, UiDrawList& out, float pixelsP
                     above != nullptr && !above->enabled()) {
                     hidden = true;
                 } else if (dynamic_cast<const RectMask*>(c.get()) != nullptr && c->enabled()) {
-                    if (const RectTransform* rt = RectOf(*o)) {
+                    if (const RectTransform* rt = o->GetComponent<RectTransform>()) {
                         clip = clipped ? Intersect(clip, rt->screenRect()) : rt->screenRect();
                         clipped = true;
                     }
@@ -96,7 +87,7 @@ void UiDrawListBuilder::Build(const World& world, UiDrawList& out, float pixelsP
         if (parent != nullptr) {
             alpha = CanvasGroup::Of(*parent).alpha;
         }
-        const RectTransform* parentRt = parent != nullptr ? RectOf(*parent) : nullptr;
+        const RectTransform* parentRt = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
         Walk(canvas->gameObject(), *canvas,
              parent != nullptr ? parent->transform().localToWorldMatrix() : glm::mat4(1.0f),
              parentRt != nullptr ? parentRt->rect() : Rect{}, alpha, clipped, clip);
@@ -132,7 +123,7 @@ void UiDrawListBuilder::Walk(const SceneObject& object, const Canvas& sorting, c
     State s;
     s.world = parentWorld * glm::translate(glm::mat4(1.0f), t.localPosition()) *
               glm::mat4_cast(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
-    const RectTransform* rt = RectOf(object);
+    const RectTransform* rt = object.GetComponent<RectTransform>();
     s.rect = rt != nullptr ? rt->RectWithin(parentRect) : Rect{};
     float groups = 1.0f;
     bool cutOff = false;
