@@ -96,10 +96,10 @@ const FontFace::GlyphInfo& FontFace::Info(char32_t codePoint) {
 }
 
 float FontFace::Advance(char32_t codePoint, char32_t previous, float size) {
-    const int glyph = Info(codePoint).index;
-    int units = Info(codePoint).advance;
+    const GlyphInfo info = Info(codePoint);
+    int units = info.advance;
     if (previous != 0) {
-        units += Detail::StbFontKerning(font_, Info(previous).index, glyph);
+        units += Detail::StbFontKerning(font_, Info(previous).index, info.index);
     }
     return static_cast<float>(units) * Scale(size);
 }
