@@ -102,6 +102,7 @@ int Row(Text::Alignment a) {
 void LayOutText(FontFace& font, std::string_view text, const TextStyle& style, const Rect& rect,
                 TextLayout& out) {
     float size = std::max(style.fontSize, 0.0f);
+    bool laidOut = false;  // `out` already holds this text at `size`
     if (style.bestFit) {
         int lo = std::max(1, std::min(style.minFontSize, style.maxFontSize));
         int hi = std::max(lo, style.maxFontSize);
@@ -117,8 +118,11 @@ void LayOutText(FontFace& font, std::string_view text, const TextStyle& style, c
         } else {
             size = static_cast<float>(hi);
         }
+        laidOut = out.fontSize == size;
     }
-    BreakLines(font, text, size, rect.width, out);
+    if (!laidOut) {
+        BreakLines(font, text, size, rect.width, out);
+    }
 
     const FontFace::LineMetrics m = font.Line(size);
     const float count = static_cast<float>(out.lines.size());
