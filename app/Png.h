@@ -18,9 +18,7 @@ struct Picture {
     uint32_t At(int x, int y) const;
 };
 
-// The picture as a PNG file: 8-bit RGB, stored (uncompressed) deflate blocks, which every reader takes.
-std::vector<uint8_t> EncodePng(const Picture& picture);
-// Writes it; false when the file cannot be written.
+// Writes it as an 8-bit RGB PNG file; false when the file cannot be written.
 bool WritePng(const Picture& picture, const std::string& path);
 
 }  // namespace Zundrel::App

@@ -29,28 +29,6 @@ uint32_t Rgb(const Engine::Color32& c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
-// Bigger than one stored deflate block, so the blocks and their lengths are read back too.
-TEST(LevelPictureTest, APngReadsBackPixelForPixel) {
-    Picture picture(301, 97, 0x102030);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            picture.Blend(x, y, static_cast<uint32_t>((x * 7919 + y * 104729) & 0xFFFFFF));
-        }
-    }
-    picture.Blend(5, 5, 0xFFFFFF, 0.5f);
-    const auto decoded = Decode(EncodePng(picture));
-    ASSERT_TRUE(decoded.Ok()) << decoded.Error();
-    ASSERT_EQ(decoded.Value().width(), picture.width);
-    ASSERT_EQ(decoded.Value().height(), picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            // The decoder's rows start at the bottom.
-            ASSERT_EQ(Rgb(decoded.Value().GetPixel(x, picture.height - 1 - y)), picture.At(x, y))
-                << x << "," << y;
-        }
-    }
-}
-
 class TempFolder {
 public:
     TempFolder() {
@@ -67,6 +45,33 @@ public:
 private:
     fs::path path_;
 };
+
+// A picture with no two neighbours alike comes back from its file pixel for pixel.
+TEST(LevelPictureTest, APngReadsBackPixelForPixel) {
+    Picture picture(301, 97, 0x102030);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.Blend(x, y, static_cast<uint32_t>((x * 7919 + y * 104729) & 0xFFFFFF));
+        }
+    }
+    picture.Blend(5, 5, 0xFFFFFF, 0.5f);
+    const TempFolder folder;
+    const fs::path file = folder.path() / "picture.png";
+    ASSERT_TRUE(WritePng(picture, file.string()));
+    std::ifstream in(file, std::ios::binary);
+    const auto decoded =
+        Decode(std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(decoded.Ok()) << decoded.Error();
+    ASSERT_EQ(decoded.Value().width(), picture.width);
+    ASSERT_EQ(decoded.Value().height(), picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            // The decoder's rows start at the bottom.
+            ASSERT_EQ(Rgb(decoded.Value().GetPixel(x, picture.height - 1 - y)), picture.At(x, y))
+                << x << "," << y;
+        }
+    }
+}
 
 // How many pixels of each colour the picture has.
 std::map<uint32_t, int> Colours(const fs::path& png) {
