@@ -1,12 +1,11 @@
 #include "engine/audiodevice/ClipCache.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/DataPath.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Zundrel::Engine {
 
@@ -34,15 +33,11 @@ std::unique_ptr<SoundBuffer> ClipCache::Load(const AudioClip& clip) const {
     if (!file) {
         return fail("sound files are relative to the data folder and stay inside it");
     }
-    std::ifstream in(dataFolder_ / *file, std::ios::binary);
-    if (!in) {
+    const Result<std::vector<std::byte>> content = Files::ReadAllBytes(dataFolder_ / *file);
+    if (!content) {
         return fail("cannot open the file (looked in " + dataFolder_.string() + ")");
     }
-    std::vector<char> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return fail("cannot read the file");
-    }
-    Result<SoundBuffer> sound = DecodeSound(std::as_bytes(std::span<const char>(content)));
+    Result<SoundBuffer> sound = DecodeSound(content.Value());
     if (!sound) {
         return fail(sound.Error());
     }

@@ -1,11 +1,9 @@
 #include "engine/scene/AssetDatabase.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/DataPath.h"
 #include "engine/core/JsonFailure.h"
 #include "engine/core/JsonText.h"
+#include "engine/storage/Files.h"
 
 namespace Zundrel::Engine {
 
@@ -54,28 +52,15 @@ std::string AssetDatabase::NormalizePath(std::string_view path) const {
 
 Json AssetDatabase::ReadJson(std::string_view path) const {
     const std::string name = NormalizePath(path);
-    const std::filesystem::path file = dataFolder_ / name;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Read at its size in one go: a level file is megabytes.
+    const Result<std::string> content = Files::ReadAllText(dataFolder_ / name);
+    if (!content) {
         throw LoadError(name, "", "", "cannot open the file (looked in " + dataFolder_.string() + ")");
     }
-    // Read at its size in one go: a level file is megabytes, and a growing buffer copies it over and over.
-    std::string content;
-    std::error_code noSize;
-    const auto size = std::filesystem::file_size(file, noSize);
-    if (!noSize) {
-        content.resize(static_cast<size_t>(size));
-        in.read(content.data(), static_cast<std::streamsize>(content.size()));
-        content.resize(static_cast<size_t>(in.gcount()));
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        content = std::move(text).str();
-    }
     try {
-        return ParseJsonText(content);
+        return ParseJsonText(content.Value());
     } catch (const Json::exception& e) {
-        throw LoadError(name, "", "", "malformed JSON: " + JsonFailureText(e, content));
+        throw LoadError(name, "", "", "malformed JSON: " + JsonFailureText(e, content.Value()));
     }
 }
 
